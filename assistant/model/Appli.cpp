@@ -1,12 +1,13 @@
 #include "Appli.h"
 
+#include <cerrno>
 #include <map>
 #include <set>
 
 #include "CommonGlobals.h"
-#include "FileContents.h"
 #include "Files.h"
 #include "IniValues.h"
+#include "KeptInMemory.h"
 #include "Lumbrick.h"
 #include "MessageBoxes.h"
 #include "Settings.h"
@@ -64,13 +65,6 @@ bool NamedByAnotherAppli(const std::string& Name, const std::string& Own) try {
 } catch (...) {
   VIX->Push("Function NamedByAnotherAppli");
   throw;
-}
-
-// The unit lists kept in memory for the run, by file: their applications'
-// sections are kept in memory too.
-std::map<std::string, std::string>& UnitListsInMemory() {
-  static std::map<std::string, std::string> lists;
-  return lists;
 }
 
 // The text of a unit list: the one kept in memory, else its file's; none
@@ -215,8 +209,8 @@ std::string TAppli::GetDataFileName() const try {
 }
 
 bool TAppli::UnitListStored() const try {
-  if (!IniFile->ChangesInMemory()) return true;
   if (UnitListsInMemory().contains(DataFileName)) return false;
+  if (!IniFile->ChangesInMemory()) return true;
   // The settings file as the next run reads it.
   const TIniFile stored(IniFile->FileName());
   return ExeDir + StoredListName(stored.ReadString(FileName, "DataFileName", "")) == DataFileName;
@@ -230,10 +224,12 @@ void TAppli::WriteUnitsToFile() const try {
   for (const auto& unit : Units) text += unit->GetIniString() + "\r\n";
   if (!UnitListStored()) {
     UnitListsInMemory()[DataFileName] = std::move(text);
-    UnitListDamaged = false;
-    return;
+  } else if (!ReplaceFileBytes(DataFileName, text)) {
+    // The application goes on with its list, the file stays as it was.
+    const std::string reason = SysErrorMessage(errno);
+    UnitListsInMemory()[DataFileName] = std::move(text);
+    TellKeptInMemory(DataFileName, reason);
   }
-  SaveFileContents(DataFileName, text);
   UnitListDamaged = false;
 } catch (...) {
   VIX->Push("Procedure TAppli.WriteUnitsToFile");
@@ -270,7 +266,8 @@ void TAppli::ReadUnitsFromFile() try {
 }
 
 void TAppli::DeleteUnitList() const try {
-  if (UnitListsInMemory().erase(DataFileName) > 0 || IniFile->ChangesInMemory()) return;
+  UnitListsInMemory().erase(DataFileName);
+  if (IniFile->ChangesInMemory()) return;
   const std::string name = ExtractFileName(DataFileName);
   if (IsUnitListName(name) && !NamedByAnotherAppli(name, FileName) && FileExists(DataFileName))
     DeleteFile(DataFileName);
@@ -286,9 +283,3 @@ bool IsAppliSection(const std::string& Section) try {
   throw;
 }
 
-void DropUnitListsInMemory() try {
-  UnitListsInMemory().clear();
-} catch (...) {
-  VIX->Push("Procedure DropUnitListsInMemory");
-  throw;
-}

@@ -40,9 +40,9 @@ class TAppli {
   // application's section names it.
   std::string GetDataFileName() const;
   // Replaces the unit-list file whole: one line per unit, CR LF after each.
-  // A file that cannot be written is kept as it was: the error box says
-  // which and why, then the silent abort (SaveFileContents).
-  // While the settings keep their changes in memory, a list that the stored
+  // A list that cannot be written (a program folder that takes no new file,
+  // say) is kept in memory for the run, its file as it was, and the user is
+  // told (TellKeptInMemory). While the settings keep their changes in memory, a list that the stored
   // settings do not name for this application (one registered or renamed
   // during this run) is kept in memory too, for the run: a file no stored
   // section names would stay behind for ever.
@@ -100,6 +100,3 @@ class TAppli {
 // Whether a section of "Corvane.ini" is an application's: its name has a
 // folder part.
 bool IsAppliSection(const std::string& Section);
-// The unit lists kept in memory are dropped with the settings object that
-// kept its changes in memory, at the end of a run.
-void DropUnitListsInMemory();

@@ -3,6 +3,7 @@
 #include "Browser.h"
 #include "CommonGlobals.h"
 #include "IniValues.h"
+#include "KeptInMemory.h"
 #include "Lumbrick.h"
 #include "MessageBoxes.h"
 #include "Translator.h"
@@ -18,10 +19,8 @@ void OpenSettingsFile() try {
               Trt("Corvane Starts with its Default Settings and Leaves this File as it is."));
   }
   // Told when it happens: at the start, at a change of an option or at the exit.
-  IniFile->KeepChangesInMemoryWhenWritesFail([](const std::string& Reason) {
-    ShowError(ExeDir + Trt("Corvane.ini cannot be saved") + " : " + Reason + "\r\n\r\n" +
-              Trt("Corvane Keeps the Changes of its Settings until it Closes and Leaves this File as it is."));
-  });
+  IniFile->KeepChangesInMemoryWhenWritesFail(
+      [](const std::string& Reason) { TellKeptInMemory(IniFile->FileName(), Reason); });
 } catch (...) {
   VIX->Push("Procedure OpenSettingsFile");
   throw;

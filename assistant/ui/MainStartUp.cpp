@@ -19,6 +19,7 @@
 #include "GuiScreen.h"
 #include "GuiStatusBar.h"
 #include "HeaderControl.h"
+#include "KeptInMemory.h"
 #include "Log.h"
 #include "MessageBoxes.h"
 #include "LoggedOperation.h"
@@ -187,7 +188,7 @@ void TfmMain::FormDestroy(QObject*) {
   CurrentAppli.reset();
   Applis.reset();
   IniFile.reset();
-  DropUnitListsInMemory();
+  DropKeptInMemory();
   if (MainStatusBar == StatusBar) MainStatusBar = nullptr;
   if (ExeDialog == &odExe) ExeDialog = nullptr;
   if (TextTranslator == FTranslator.get()) TextTranslator = nullptr;

@@ -10,13 +10,3 @@ QWidget* DialogOwner() {
   if (QWidget* active = QApplication::activeWindow()) return active;
   return TGuiScreen::ActiveTForm();
 }
-
-TOnTopWhileModal::TOnTopWhileModal(QWidget* window)
-    : window_(window), ownOnTop_(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-  window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-}
-
-TOnTopWhileModal::~TOnTopWhileModal() {
-  // A change of flags hides a window: only one the modal show has hidden.
-  if (window_ && !ownOnTop_ && !window_->isVisible()) window_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-}

@@ -6,7 +6,6 @@
 
 #include "Application.h"
 #include "BusyGuards.h"
-#include "DialogOwner.h"
 #include "GuiScreen.h"
 #include "QtText.h"
 
@@ -27,7 +26,6 @@ int TForm::ShowModal(std::source_location where) {
   modal_result_ = mrNone;
   const Qt::WindowModality modality = windowModality();
   setWindowModality(Qt::ApplicationModal);
-  const TOnTopWhileModal onTop(this);
   QEventLoop loop;
   loop_ = &loop;
   QPointer<TForm> alive(this);

@@ -1,6 +1,7 @@
 // The application object of a windowed program: TApplication over a
 // QApplication. For its lifetime it provides the real message and file
-// dialogs, the screen and the watch over started openers, and turns bad pointer accesses into
+// dialogs, the screen, the watch over started openers and the stacking of
+// always-on-top windows under modal ones, and turns bad pointer accesses into
 // EAccessViolation. A program whose executable lies where the programs' file
 // names cannot reach refuses to start with an error box.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include "Application.h"
 #include "GuiScreen.h"
+#include "OnTopWindows.h"
 #include "QtDialogHost.h"
 #include "QtFileDialogHost.h"
 #include "QtOpenerWatcher.h"
@@ -36,6 +38,7 @@ class TGuiApplication : public TApplication {
   QtFileDialogHost file_dialogs_;
   TGuiScreen screen_;
   QtOpenerWatcher openers_;
+  TOnTopWindows on_top_windows_;
   DialogHost* previous_dialogs_;
   FileDialogHost* previous_file_dialogs_;
   TScreen* previous_screen_;

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QThreadPool>
+
 
 namespace {
 
@@ -37,6 +39,10 @@ void WriteAll(int fd, const std::string& text) {
 }  // namespace
 
 std::string RunWithoutRoot(const std::function<std::string()>& body) {
+  // A child has none of its parent's threads: Qt's shared workers (painting
+  // large areas, converting images) are ended first, so that the child
+  // starts workers of its own instead of waiting for ones it does not have.
+  QThreadPool::globalInstance()->waitForDone();
   int channel[2];
   if (::pipe(channel) != 0) return "no pipe to the child";
   const pid_t pid = ::fork();

@@ -120,17 +120,22 @@ TEST_F(AppliTest, TheUnitListFileIsReplacedWhole) {
   EXPECT_NE(Read("prog/P.bul").find("Unit2.pas"), std::string::npos);
 }
 
-// A unit list that cannot be written: the error box says which file and
-// why, and the silent abort stops what was under way.
-TEST_F(AppliTest, AUnitListThatCannotBeWrittenIsRefusedWithItsReason) {
-  Write("proj/P.dpr", ProgramSource("P", {}));
+// A unit list that cannot be written is kept in memory for the run, its
+// file as it was: the error box says which file and why, once a run.
+TEST_F(AppliTest, AUnitListThatCannotBeWrittenIsKeptInMemoryAndToldOnce) {
+  Write("proj/P.dpr", ProgramSource("P", {"Unit1"}));
+  Write("proj/Unit1.pas", "unit Unit1;");
   auto a = TAppli::CreateFromFile(Path("proj/P.dpr"));
   a->DataFileName = ExeDir + "P.bul";
   std::filesystem::create_directories(a->DataFileName);
-  EXPECT_THROW(a->WriteUnitsToFile(), EAbort);
+  a->FindUnitsFromSources();
+  a->WriteUnitsToFile();
+  a->ReadUnitsFromFile();
+  EXPECT_EQ(a->Units.Count(), 1);
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Last().type, TMsgDlgType::mtError);
-  EXPECT_EQ(dialogs.Last().text, "Cannot create file \"" + a->DataFileName + "\". Is a directory");
+  EXPECT_EQ(dialogs.Last().text, a->DataFileName + " cannot be saved : Is a directory\r\n\r\nCorvane Keeps its Settings "
+                                 "and Unit Lists that Cannot be Saved until it Closes and Leaves their Files as they are.");
 }
 
 // Only the name of the stored value counts: no unit list outside the

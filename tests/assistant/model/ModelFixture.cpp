@@ -6,6 +6,7 @@
 #include "Browser.h"
 #include "CommonGlobals.h"
 #include "ExeSelection.h"
+#include "KeptInMemory.h"
 #include "Settings.h"
 #include "StatusText.h"
 #include "Translator.h"
@@ -27,7 +28,7 @@ ModelTest::~ModelTest() {
   std::filesystem::current_path(savedDir, ec);
   CurrentAppli.reset();
   IniFile.reset();
-  DropUnitListsInMemory();
+  DropKeptInMemory();
   SetOperationLog(nullptr);
   MainStatusBar = nullptr;
   ExeDialog = nullptr;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -200,17 +201,18 @@ TEST_F(MainMenusTest, TheGuideTogglesAndRefreshesOnlyForTheMainWindow) {
   EXPECT_EQ(fmGuide->GuideState, 1);
 }
 
-// The guide and the log stay on top of the program's windows; the modal
-// forms, made with their opener as owner, stand above them while shown.
+// The guide and the log stay on top of the program's windows; they give way
+// to the modal forms, made with their opener as owner, while those are shown.
 TEST_F(MainMenusTest, TheModalFormsStandAboveTheGuideAndTheLogWhileShown) {
   TfmMain& fm = Open();
   OpenProject(Sample());
   fm.tStart->Tick();  // the guide
   ASSERT_TRUE(fmGuide->isVisible());
   ASSERT_TRUE(fmLog->isVisible());
-  std::vector<std::pair<QString, QWidget*>> seen;  // the modal forms on top, with their owners
+  std::vector<std::pair<QString, QWidget*>> seen;  // the modal forms given way to, with their owners
+  const auto onTop = [](QWidget* w) { return w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
   const auto record = [&](QWidget* modal) {
-    if (modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) seen.emplace_back(modal->objectName(), modal->parentWidget());
+    if (!onTop(fmGuide) && !onTop(fmLog)) seen.emplace_back(modal->objectName(), modal->parentWidget());
   };
   const auto look = [&](QWidget* modal) {
     record(modal);

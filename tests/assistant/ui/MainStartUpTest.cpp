@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <sys/stat.h>
+#include <algorithm>
 #include <filesystem>
 
 #include "AppObjects.h"
 #include "Browser.h"
 #include "CommonGlobals.h"
+#include "Editor.h"
 #include "Files.h"
 #include "Guide.h"
 #include "GuiStatusBar.h"
@@ -33,6 +35,10 @@ namespace {
 namespace fs = std::filesystem;
 
 using MainStartUpTest = MainTest;
+
+const std::string KeptInMemoryText =
+    "Corvane Keeps its Settings and Unit Lists that Cannot be Saved until it Closes and Leaves their Files as they "
+    "are.";
 
 TEST_F(MainStartUpTest, AFirstStartShowsTheEmptyApplicationPageAndWritesItsSettings) {
   TfmMain& fm = Open();
@@ -193,9 +199,8 @@ TEST_F(MainStartUpTest, WithoutRootAProgramFolderThatCannotBeWrittenCostsOnlyThe
   ::chmod(ProgramDir().c_str(), 0555);
   const std::string failure = RunWithoutRoot([&]() -> std::string {
     TfmMain& fm = Open();
-    const std::vector<std::string> told{ProgramDir() + "Corvane.ini cannot be saved : Permission denied\r\n\r\n"
-                                        "Corvane Keeps the Changes of its Settings until it Closes and Leaves "
-                                        "this File as it is."};
+    const std::vector<std::string> told{ProgramDir() + "Corvane.ini cannot be saved : Permission denied\r\n\r\n" +
+                                        KeptInMemoryText};
     if (DialogTexts() != told) return "dialogs: " + (DialogTexts().empty() ? "none" : DialogTexts().back());
     if (!fm.PageControl1->isEnabled() || !fm.miView->menuAction()->isEnabled()) return "not started whole";
     if (!IniFile->ChangesInMemory()) return "changes not kept in memory";
@@ -237,6 +242,47 @@ TEST_F(MainStartUpTest, WithoutRootAWritableSettingsFileInAFolderThatCannotBeWri
   EXPECT_NE(settings.find("ShowGuide="), std::string::npos) << settings;
 }
 
+// The same folder, a "Corvane.ini" the user may write naming the sample
+// project, not yet registered: no unit list can be created. The lists stay
+// in memory for the run, which is told once; registering at start, Add File,
+// Refresh List, Scan All and Save all work.
+TEST_F(MainStartUpTest, WithoutRootAProgramFolderThatTakesNoUnitListCostsOnlyTheirStorage) {
+  const std::string project = Sample();
+  const std::string orchard = WriteProject("Orchard", {"Trees"});
+  WriteSettings("[GUI]\r\nLastApp=" + project + "\r\nConfirmOverwrite=No\r\n");
+  for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) ASSERT_TRUE(GiveToChild(entry.path()));
+  ASSERT_TRUE(GiveToChild(dir.Path()));
+  ::chmod(ProgramDir().c_str(), 0555);
+  const std::string beds = dir.Read("Greenhouse/Beds.pas");
+  const std::string failure = RunWithoutRoot([&]() -> std::string {
+    TfmMain& fm = Open();
+    const std::vector<std::string> told{ProgramDir() + "Greenhouse.bul cannot be saved : Permission denied\r\n\r\n" +
+                                        KeptInMemoryText};
+    if (DialogTexts() != told) return "dialogs: " + (DialogTexts().empty() ? "none" : DialogTexts().back());
+    if (!CurrentAppli || CurrentAppli->Units.Count() != 4) return "the sample's units are not listed";
+    Register(orchard);
+    if (fm.AppLines().size() != 2) return "Add File failed: " + LogLines().back();
+    ClickRow(fm.lbApps, 0);
+    fm.btSelectApplication->click();
+    fm.btRefreshList->click();
+    if (LogLines().back() != "4 Unit Source Files Found in Application") return "Refresh List: " + LogLines().back();
+    fmLog->btOk->click();
+    fm.btSelectAll->click();
+    SecureCode(true);
+    fmEditor->miSaveAll->trigger();
+    fmEditor->close();
+    Settle();
+    if (dir.Read("Greenhouse/Beds.pas") == beds) return "not saved";
+    if (Report().shown != 0) return "reported: " + Report().exceptionText;
+    Close();
+    const auto saying = [](const std::string& Text) { return Text.find(" cannot be saved : ") != std::string::npos; };
+    return std::ranges::count_if(DialogTexts(), saying) == 1 ? std::string() : "told again";
+  });
+  ::chmod(ProgramDir().c_str(), 0755);
+  EXPECT_EQ(failure, "");
+  EXPECT_FALSE(FileExists(ProgramDir() + "Greenhouse.bul"));
+}
+
 // A "Corvane.ini" nobody may write (the superuser included), in French: no
 // write at the start, so the first one, a change of language, is told,
 // once, in that language; the exit writes nothing and says nothing more.
@@ -250,8 +296,8 @@ TEST_F(MainStartUpTest, AReadOnlySettingsFileIsToldOnceAtTheFirstFailedWriteAndL
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Last().type, TMsgDlgType::mtError);
   EXPECT_EQ(dialogs.Last().text, ProgramDir() + "Corvane.ini ne peut pas \xEAtre enregistr\xE9 : Permission denied\r\n"
-                                 "\r\nCorvane garde les changements de ses r\xE9glages jusqu'\xE0 sa fermeture et "
-                                 "laisse ce fichier tel quel.");
+                                 "\r\nCorvane garde ses r\xE9glages et ses listes d'unit\xE9s qui ne peuvent pas \xEAtre "
+                                 "enregistr\xE9s jusqu'\xE0 sa fermeture et laisse leurs fichiers tels quels.");
   EXPECT_EQ(fm.Caption(), " Mise en place et entretien du code Lumbrick");
   fm.miEnglish->trigger();
   EXPECT_EQ(IniFile->ReadInteger("GUI", "Language", 0), 1);

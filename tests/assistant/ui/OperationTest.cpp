@@ -260,7 +260,7 @@ TEST_F(OperationTest, ClosingResetsTheUnitsAlsoWhenTheirDatesCannotBeStored) {
     EXPECT_TRUE(editor->close());
   }
   EXPECT_TRUE(errors->seen.empty());
-  EXPECT_EQ(dialogs.Last().text, "Cannot create file \"" + CurrentAppli->DataFileName + "\". File too large");
+  EXPECT_TRUE(dialogs.Last().text.starts_with(CurrentAppli->DataFileName + " cannot be saved : File too large\r\n"));
   EXPECT_TRUE(EditorAbsent);
   for (int i = 0; i < 2; ++i) {
     EXPECT_FALSE(UnitAt(i).Scanned);

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
 #include "About.h"
@@ -48,9 +49,8 @@ QImage Screen() {
   const std::vector<TForm*>& forms = TGuiScreen::FormList();  // the last active first
   for (auto it = forms.rbegin(); it != forms.rend(); ++it)
     if ((*it)->isVisible()) windows.push_back(*it);
-  std::stable_sort(windows.begin(), windows.end(), [](QWidget* a, QWidget* b) {
-    return !a->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && b->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-  });
+  const auto onTop = [](QWidget* w) { return w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
+  std::stable_sort(windows.begin(), windows.end(), [&](QWidget* a, QWidget* b) { return !onTop(a) && onTop(b); });
   QRect area(0, 0, 1, 1);  // from the screen's top left corner on
   for (QWidget* w : windows) area |= w->geometry();
   QImage screen(area.right() + 1, area.bottom() + 1, QImage::Format_RGB32);

@@ -8,6 +8,7 @@
 #include "CodeOptions.h"
 #include "CommonGlobals.h"
 #include "FormIcon.h"
+#include "KeptInMemory.h"
 #include "Lumbrick.h"
 #include "Pictures.h"
 #include "ScanActions.h"
@@ -32,7 +33,7 @@ UiTest::UiTest() : statusBar(new TGuiStatusBar), saved_exe_(Application->ExeName
   InitCommonGlobals();
   ExeDir = ExeDirOf(Application->ExeName());
   IconList = &AppliPictures();
-  IniFile = std::make_unique<TIniFile>(ExeDir + SettingsFileName);
+  OpenSettingsFile();
   translator_ = std::make_unique<TTextTranslator>(ExeDir);
   TextTranslator = translator_.get();
   mainWindow.setStatusBar(statusBar);
@@ -46,6 +47,7 @@ UiTest::~UiTest() {
   TextTranslator = nullptr;
   translator_.reset();
   IniFile.reset();
+  DropKeptInMemory();
   IconList = nullptr;
   ExeDir.clear();
   Language = 1;

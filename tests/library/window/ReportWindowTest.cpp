@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWindow>
 
 #include "Files.h"
 #include "FixedHost.h"
@@ -122,9 +123,9 @@ TEST_F(ReportWindowTest, YesThenCreateWritesAndOpensTheReport) {
   EXPECT_FALSE(fmLumbrick == nullptr);
 }
 
-// A log or a guide stays on top of the program's windows: the report window
-// stands above them while it is shown, so "Create BugReport" is never
-// covered; afterwards it is an ordinary window again.
+// A log or a guide stays on top of the program's windows: they give way to
+// the report window while it is shown, so "Create BugReport" is never
+// covered; afterwards they are on top again.
 TEST_F(ReportWindowTest, TheReportStandsAboveTheAlwaysOnTopWindowsWhileShown) {
   TForm log;
   log.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -134,7 +135,7 @@ TEST_F(ReportWindowTest, TheReportStandsAboveTheAlwaysOnTopWindowsWhileShown) {
   QWidget* modal = nullptr;
   ModalAnswer answer(ModalAnswer::Click("btYes"));
   answer.Then([&](QWidget* report) {
-    onTop = report->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    onTop = !log.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
     modal = QApplication::activeModalWidget();
     report->findChild<QToolButton*>("btClose")->click();
   });
@@ -143,7 +144,7 @@ TEST_F(ReportWindowTest, TheReportStandsAboveTheAlwaysOnTopWindowsWhileShown) {
   auto* window = dynamic_cast<TfmLumbrick*>(fmLumbrick);
   EXPECT_EQ(modal, window);
   EXPECT_TRUE(onTop);
-  EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(log.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_FALSE(window->isVisible());
 }
 

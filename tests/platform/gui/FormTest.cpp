@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QWindow>
 #include <vector>
 
 #include "ExceptionRecorder.h"
@@ -159,9 +160,9 @@ TEST(Form, AFormDeletedWhileModalEndsTheShow) {
   EXPECT_EQ(form->ShowModal(), mrCancel);
 }
 
-// Always-on-top windows of the program (a guide, a log) never cover the
-// modal form being answered; once it closes it stacks as it did before, and
-// it opens again where it was.
+// Always-on-top windows of the program (a guide, a log) are ordinary ones
+// while a modal form is answered, on top again once it closes; the form
+// opens again where it was.
 TEST(Form, AModalFormStandsAboveEveryWindowWhileItIsShown) {
   TForm log;
   log.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -176,7 +177,7 @@ TEST(Form, AModalFormStandsAboveEveryWindowWhileItIsShown) {
   QWidget* parent = nullptr;
   std::vector<QRect> places;
   const auto look = [&](QWidget* shown) {
-    onTop = shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    onTop = !log.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
     modal = QApplication::activeModalWidget();
     parent = shown->parentWidget();
     places.push_back(shown->geometry());
@@ -188,7 +189,7 @@ TEST(Form, AModalFormStandsAboveEveryWindowWhileItIsShown) {
   EXPECT_TRUE(onTop);
   EXPECT_EQ(modal, form);
   EXPECT_EQ(parent, &opener);
-  EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(log.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(form->isWindow());
   ModalAnswer again(look);
   EXPECT_EQ(form->ShowModal(), mrOk);

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
@@ -55,9 +56,12 @@ ModalAnswer::Step Key(int key) {
   };
 }
 
-// Always-on-top windows of the program (a guide, a log) never hide the
+// Always-on-top windows of the program (a guide, a log) give way to the
 // question being answered.
 TEST(QtDialogHost, ABoxBelongsToTheActiveWindowAndStaysOnTop) {
+  TForm log;
+  log.setWindowFlag(Qt::WindowStaysOnTopHint);
+  log.show();
   TForm form;
   form.show();
   form.activateWindow();
@@ -66,7 +70,7 @@ TEST(QtDialogHost, ABoxBelongsToTheActiveWindowAndStaysOnTop) {
   bool onTop = false;
   ModalAnswer answer([&](QWidget* modal) {
     owner = modal->parentWidget();
-    onTop = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    onTop = !log.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
     ModalAnswer::Click("btOK")(modal);
   });
   ShowMessage("Seen");
