@@ -363,6 +363,12 @@ TEST_F(MainUnitsTest, TheGuideKeepsTheScannersTextWhenTheMainWindowIsActivatedAf
   QCoreApplication::sendEvent(&fm, &activate);
   EXPECT_EQ(fmGuide->GuideState, 1001);
   EXPECT_EQ(As(fmGuide->lbHeader->text()), "Source Files Scanner : Lumbrick code is maintained here.");
+  // The other way round: the main window active, a late activation of the
+  // scanner leaves the main window's text.
+  fm.activateWindow();
+  QTRY_COMPARE(fmGuide->GuideState, 10);
+  QCoreApplication::sendEvent(fmEditor, &activate);
+  EXPECT_EQ(fmGuide->GuideState, 10);
   // Once it is closed, the main window's text again.
   ASSERT_TRUE(fmEditor->close());
   QCoreApplication::sendEvent(&fm, &activate);
