@@ -356,6 +356,8 @@ void TfmEditor::TranslateFirst() try {
   CaptionAndHint(miHelpScanner, Trt("Scanner"), Trt("How to use the scanner..."));
   CaptionAndHint(miHelpErrorMessages, Trt("Error Messages"), Trt("More Informations About Error Messages"));
   btMemoFont->setToolTip(Qs(Trt("Change Memo Font Size")));
+  // The summary is text of this window too: shown, it follows the switch.
+  if (FSummaryShown && CurrentUnit != nullptr) ShowSummary(*CurrentUnit);
 } catch (...) {
   VIX->Push("Procedure TfmEditor.TranslateFirst");
   throw;

@@ -8,6 +8,7 @@
 #include "FormIcon.h"
 #include "Lumbrick.h"
 #include "QtText.h"
+#include "ToolWindow.h"
 #include "Translator.h"
 #include "UiColors.h"
 
@@ -29,9 +30,7 @@ QLabel* Wrapped(QWidget* parent, const char* name, const QColor& color) {
 
 TfmGuide::TfmGuide(QWidget* Owner) : TForm(Owner) {
   SetName("fmGuide");
-  // A tool window: small caption, close button only.
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  MakeToolWindow(*this, Qt::WindowStaysOnTopHint);
   setFont(DesignFont());
   SetBackgroundColor(this, clGuideBlue);
   SetFontColor(this, clYellow);

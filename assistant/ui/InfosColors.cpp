@@ -10,6 +10,7 @@
 #include "Lumbrick.h"
 #include "Pictures.h"
 #include "QtText.h"
+#include "ToolWindow.h"
 #include "Translator.h"
 #include "UiColors.h"
 
@@ -38,7 +39,7 @@ QLabel* Pictogram(QWidget* parent, const char* name, int y, const TImageList& li
 
 TfmInfosColors::TfmInfosColors(QWidget* Owner) : TForm(Owner) {
   SetName("fmInfosColors");
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  MakeToolWindow(*this);
   setFont(DesignFont());
   setFixedSize(262, 273);
   HelpFile = "scanner.htm";

@@ -75,6 +75,8 @@ TfmLog::TfmLog(QWidget* Owner) : TForm(Owner) {
   btCancel->hide();
   btOk = Button(Panel1, "btOk", 406, TGlyph::Close);
   btSave = Button(Panel1, "btSave", 523, TGlyph::Save);
+  // However small the user makes the window, Close and Save stay whole.
+  Panel1->setMinimumWidth(btSave->geometry().right() + 1);
   SaveDialog1.DefaultExt = "txt";
 
   lbLog->OnDrawItem = [this](QPainter& Canvas, int Index, const QRect& Rect, TOwnerDrawState State) {

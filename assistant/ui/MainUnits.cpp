@@ -79,9 +79,11 @@ void TfmMain::clbFilesDrawItem(QPainter& Canvas, int Index, const QRect& Rect, T
   const QFontMetrics metrics = Canvas.fontMetrics();
   const std::string relativeTo =
       GUIOptions.ShowRelativePath && CurrentAppli ? ExtractFilePath(CurrentAppli->FileName) : std::string();
-  const TSourceRowLook look = SourceRowLook(
-      ColumnTexts, ColumnLefts, widths, [&](const std::string& Text) { return metrics.horizontalAdvance(Qs(Text)); },
-      State.Selected, relativeTo);
+  const TRowFont font{[&](const std::string& Text) { return metrics.horizontalAdvance(Qs(Text)); },
+                      [&](const std::string& Text, int Width, Qt::TextElideMode Mode) {
+                        return As(metrics.elidedText(Qs(Text), Mode, Width));
+                      }};
+  const TSourceRowLook look = SourceRowLook(ColumnTexts, ColumnLefts, widths, font, State.Selected, relativeTo);
   if (look.Ignored) imBugs->Draw(Canvas, Rect.left() + look.MarkX, Rect.top(), 0);
   for (const TSourceRowRun& run : look.Runs) {
     Canvas.setPen(run.Color);

@@ -1,14 +1,20 @@
 #include "SourceRow.h"
 
+#include <algorithm>
+
 #include "Colors.h"
 #include "HostPaths.h"
 #include "Lumbrick.h"
 #include "StringHelpers.h"
 #include "SysUtils.h"
 
+namespace {
+// Room kept free between the texts of two columns side by side.
+constexpr int kColumnGap = 4;
+}  // namespace
+
 TSourceRowLook SourceRowLook(const std::vector<std::string>& Fields, const std::array<int, 5>& ColumnLefts,
-                             const std::array<int, 6>& SectionWidths,
-                             const std::function<int(const std::string&)>& TextWidth, bool Selected,
+                             const std::array<int, 6>& SectionWidths, const TRowFont& Font, bool Selected,
                              const std::string& RelativeTo) try {
   TSourceRowLook look;
   const bool included = !Fields.empty() && StringToBool(Fields[0]);
@@ -22,13 +28,15 @@ TSourceRowLook SourceRowLook(const std::vector<std::string>& Fields, const std::
       look.MarkX = ColumnLefts[0];
       continue;
     }
-    std::string text = Fields[i];
-    int x = ColumnLefts[i] + (SectionWidths[i + 1] - TextWidth(text)) / 2;
+    const int column = SectionWidths[i + 1];
+    const int room = std::max(column - kColumnGap, 0);
     if (i == 1) {
-      x = ColumnLefts[1];
-      if (!RelativeTo.empty()) text = ExtractRelativePath(RelativeTo, text);
+      const std::string path = RelativeTo.empty() ? Fields[1] : ExtractRelativePath(RelativeTo, Fields[1]);
+      look.Runs.push_back({ColumnLefts[1], Font.Elided(path, room, Qt::ElideLeft), color});
+      continue;
     }
-    look.Runs.push_back({x, text, color});
+    const std::string text = Font.Elided(Fields[i], room, Qt::ElideRight);
+    look.Runs.push_back({ColumnLefts[i] + (column - Font.Width(text)) / 2, text, color});
   }
   return look;
 } catch (...) {

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "AppObjects.h"
 #include "CommonGlobals.h"
@@ -14,6 +15,7 @@
 #include "ScanActions.h"
 #include "Settings.h"
 #include "Shell.h"
+#include "SourceScanner.h"
 #include "SpeedButton.h"
 #include "SysUtils.h"
 
@@ -192,6 +194,28 @@ TEST_F(EditorSaveTest, AfterSaveAllTheSummaryShowsTheDateOfTheFileJustWritten) {
   EXPECT_NE(MemoLines().at(1), read);
   EXPECT_EQ(MemoLines().at(1), DateTimeToStr(UnitAt(0).FileDate));
   EXPECT_EQ(MemoLines().back(), "Code Modifications\tAdded : 2\tUpdated : 1\tRemoved : 0");
+}
+
+// A save brings the summary back only where it is shown: the keyword view,
+// the coloured code and a routine's code, each shown over the summary, stay.
+TEST_F(EditorSaveTest, ASaveLeavesTheKeywordsTheColouredCodeOrARoutineShown) {
+  OpenProject({{"Unit1.pas", units::Unit1}});
+  GUIOptions.ConfirmOverwrite = false;
+  OpenEditor();
+  const std::vector<std::function<void()>> views{[this] { editor->miDebugKeywordMemo->trigger(); },
+                                                 [this] { editor->miDebugCodeMemo->trigger(); },
+                                                 [this] { ClickRow(editor->sgProcs, 2); }};
+  const int missing[] = {0, 4, 0};  // the last one, in its block already, loses it
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    TSourceScanner& s = *UnitAt(0).Scanner;
+    ASSERT_NE(i < 2 ? s.AddCode(missing[i], 1) : s.RemoveCode(missing[i]), 0);
+    editor->DoSourcesSelectCell(0);  // the summary
+    views[i]();
+    const std::vector<std::string> shown = MemoLines();
+    editor->miSaveFile->trigger();
+    ASSERT_EQ(s.FileState, 2);
+    EXPECT_EQ(MemoLines(), shown) << i;
+  }
 }
 
 TEST_F(EditorSaveTest, TheSaveDatesReachTheUnitListAndTheSettingsWhenTheWindowCloses) {

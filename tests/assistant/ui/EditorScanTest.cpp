@@ -146,6 +146,18 @@ TEST_F(EditorScanTest, TheCountsAreThoseOfTheRoutinesStatesAndShowAgainWhenNothi
   EXPECT_EQ(LogLines(), (std::vector<std::string>{Title("Scan Source File"), "", line}));
 }
 
+// The scan ran to its end: the operation did, whatever then stops the unit
+// from being shown again.
+TEST_F(EditorScanTest, AScanFileThatRanToItsEndTerminatesAlsoWhenShowingItAgainStops) {
+  OpenProject({{"Counts.pas", Counts}});
+  ScanActions = {1, 0, 3};
+  OpenEditor();
+  const AtUnit stop(log, 2, [] { Abort(); }, "Computing Statistics...");  // the second count: the unit shown again
+  editor->miScanFile->trigger();
+  EXPECT_EQ(LogLines().back(), "Counts.pas\tCode Added : 4\t Updated : 0\t Removed : 1");
+  EXPECT_EQ(Status(), "Terminated (0 s)");
+}
+
 TEST_F(EditorScanTest, ARefusedRoutineGetsARedLineWithItsReasonUnderItsUnit) {
   OpenProject({{"Refused.pas", units::Refused}});
   ScanActions = {0, 0, 3};

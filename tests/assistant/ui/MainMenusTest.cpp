@@ -21,6 +21,7 @@
 #include "ModalAnswer.h"
 #include "PageControl.h"
 #include "QtText.h"
+#include "RichEdit.h"
 #include "SpeedButton.h"
 #include "Timer.h"
 #include "Translator.h"
@@ -57,6 +58,7 @@ TEST_F(MainMenusTest, FrenchReachesEveryOpenWindowAndIsStoredAtOnce) {
   EXPECT_EQ(fm.Caption(), Trt(" Lumbrick Code Implementation and Maintenance"));
   EXPECT_EQ(fm.Caption(), " Mise en place et entretien du code Lumbrick");
   EXPECT_EQ(fmEditor->Caption(), Trt(" Source Files Scanner"));
+  EXPECT_NE(fmEditor->mCode->Text().find(Trt("Initial Code Status")), std::string::npos);  // the unit's summary
   EXPECT_EQ(fmLog->Caption(), " Journal des op\xe9rations");
   EXPECT_EQ(fmGuide->Caption(), Trt("Guide   F11   (F1 for Help)"));
   EXPECT_EQ(As(fmGuide->lbHeader->text()),

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "AppObjects.h"
 #include "Browser.h"
@@ -19,6 +20,7 @@
 #include "HeaderControl.h"
 #include "Log.h"
 #include "MainFixture.h"
+#include "OwnerDrawListBox.h"
 #include "ModalAnswer.h"
 #include "PageControl.h"
 #include "QtFileDialogHost.h"
@@ -36,8 +38,9 @@ namespace fs = std::filesystem;
 
 // Columns at the default widths; texts one pixel per character.
 TSourceRowLook Look(const std::vector<std::string>& Fields, bool Selected, const std::string& RelativeTo = "") {
-  return SourceRowLook(Fields, {5, 25, 445, 580, 715}, {20, 20, 420, 135, 135, 100},
-                       [](const std::string& Text) { return static_cast<int>(Text.size()); }, Selected, RelativeTo);
+  const TRowFont font{[](const std::string& Text) { return static_cast<int>(Text.size()); },
+                      [](const std::string& Text, int Width, Qt::TextElideMode) { return Text.substr(0, Width); }};
+  return SourceRowLook(Fields, {5, 25, 445, 580, 715}, {20, 20, 420, 135, 135, 100}, font, Selected, RelativeTo);
 }
 
 TEST(SourceRowTest, FieldsAreCentredUnderTheirSectionsAndTheFileNameLeftAligned) {
@@ -100,6 +103,33 @@ TEST_F(MainUnitsTest, WideningTheFileColumnStoresItAndMovesTheOthers) {
   EXPECT_NE(Settings().find("HeaderWidth02=500\r\nHeaderWidth03=135\r\nHeaderWidth04=135\r\n"), std::string::npos);
   EXPECT_EQ(fm.ColumnLeft(2), left + 80);
   EXPECT_EQ(fm.ColumnLeft(4), 715 + 80);
+}
+
+// However narrow the columns, each field stays within its own: changing one
+// field changes the pixels of its column and of no other.
+TEST_F(MainUnitsTest, EachFieldIsDrawnWithinItsOwnColumn) {
+  TfmMain& fm = OpenSample();
+  for (const int k : {2, 3, 4}) fm.hcFiles->SetSectionWidth(k, 40);
+  fm.hcFilesSectionResize(fm.hcFiles, 2);
+  TUnit& unit = *CurrentAppli->Units.GetUnit(0);
+  const auto columns = [&] {
+    fm.UnitList_To_clbFiles();
+    const QImage row = fm.clbFiles->viewport()->grab(QRect(0, 0, fm.clbFiles->viewport()->width(), 16)).toImage();
+    std::vector<QImage> shown;
+    for (int field = 1; field <= 3; ++field)
+      shown.push_back(row.copy(TOwnerDrawListBox::CheckWidth + fm.ColumnLeft(field), 0,
+                               fm.hcFiles->SectionWidth(field + 1), 16));
+    return shown;
+  };
+  const std::function<void()> changes[] = {
+      [&] { unit.FileName += std::string(40, 'W'); },
+      [&] { unit.LastUpdate += 400.25; }, [&] { unit.FileDate += 400.25; }};
+  for (int changed = 0; changed < 3; ++changed) {
+    const std::vector<QImage> before = columns();
+    changes[changed]();
+    const std::vector<QImage> after = columns();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(before[i] == after[i], i != changed) << changed << " " << i;
+  }
 }
 
 TEST_F(MainUnitsTest, AHeaderClickSortsAndASecondOneReverses) {
@@ -333,6 +363,12 @@ TEST_F(MainUnitsTest, TheGuideKeepsTheScannersTextWhenTheMainWindowIsActivatedAf
   QCoreApplication::sendEvent(&fm, &activate);
   EXPECT_EQ(fmGuide->GuideState, 1001);
   EXPECT_EQ(As(fmGuide->lbHeader->text()), "Source Files Scanner : Lumbrick code is maintained here.");
+  // The other way round: the main window active, a late activation of the
+  // scanner leaves the main window's text.
+  fm.activateWindow();
+  QTRY_COMPARE(fmGuide->GuideState, 10);
+  QCoreApplication::sendEvent(fmEditor, &activate);
+  EXPECT_EQ(fmGuide->GuideState, 10);
   // Once it is closed, the main window's text again.
   ASSERT_TRUE(fmEditor->close());
   QCoreApplication::sendEvent(&fm, &activate);
