@@ -379,7 +379,8 @@ TEST_F(BugReportTest, WithoutRootAReadOnlyProgramFolderGetsTheLibrarysOwnMessage
 
 // As a user who may write "Lumbrick.ini" but not read it: its station label
 // and number are unknown, so it is not rewritten with a number alone; the
-// report is written with the first free number.
+// report is written with the first free number, and the file is told as one
+// that cannot be read.
 TEST_F(BugReportTest, AnUnreadableSettingsFileIsKeptAndTheReportWrittenAllTheSame) {
   Raise("Boom");
   const std::string ini = "[Section]\r\nStationId=Desk 4\r\nLastReportNum=7\r\n";
@@ -394,6 +395,9 @@ TEST_F(BugReportTest, AnUnreadableSettingsFileIsKeptAndTheReportWrittenAllTheSam
     fresh.LoadStationSettings();
     std::string report, error;
     if (fresh.CreateBugReport(lib->ModelFile, report, false, error) != 0) return "no report: " + error;
+    fresh.SetStationId("Desk 5");  // tells why the settings are kept in memory
+    if (!dialogs.Last().text.starts_with("Impossible to read station settings file " + dir.File("Lumbrick.ini")))
+      return "told: " + dialogs.Last().text;
     return report == dir.File("BugReport_0001.htm") ? std::string() : "report: " + report;
   });
   EXPECT_EQ(failure, "");

@@ -157,6 +157,17 @@ TEST_F(AppliTest, TheUnitListIsAlwaysInTheProgramFolder) {
   EXPECT_EQ(Read("other.bul"), line);
 }
 
+// A list named in capitals, as a settings file carried from another system
+// has it, is one; ".bul" alone names none.
+TEST_F(AppliTest, AStoredListInCapitalsIsOneAndABareExtensionIsRefused) {
+  const std::string line = Write("a/Unit1.pas", "unit Unit1;") + ";True;1/1/2000 12:00:01 AM;Ok\r\n";
+  const std::string p = Register("a/", "P", "P.BUL", line);
+  const std::string q = Register("b/", "Q", ".bul", line);
+  EXPECT_EQ(TAppli::CreateFromFile(p)->Units.Count(), 1);
+  EXPECT_EQ(TAppli::CreateFromFile(q)->DataFileName, ExeDir + "Q.bul");
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
 // A stored unit-list name that is no ".bul" file, or that an earlier
 // section names too, is refused once: that file is never read as a list,
 // written or deleted, and the application gets a list of its own, as a new

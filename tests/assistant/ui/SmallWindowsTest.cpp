@@ -3,11 +3,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
-#include <gmock/gmock.h>
 
 #include "About.h"
 #include "Browser.h"
@@ -18,15 +16,11 @@
 #include "InfosColors.h"
 #include "Log.h"
 #include "QtText.h"
-#include "Shell.h"
 #include "SpeedButton.h"
 #include "UiFixture.h"
 
 namespace {
 
-using ::testing::AllOf;
-using ::testing::HasSubstr;
-using ::testing::Not;
 using SmallWindowsTest = UiTest;
 
 TEST_F(SmallWindowsTest, TheGuideGrowsWithALongTextInItsWidth) {
@@ -109,23 +103,6 @@ TEST_F(SmallWindowsTest, ALanguageSwitchTranslatesTheWindows) {
   SetLanguage(1);
   guide.TranslateFirst();
   EXPECT_EQ(guide.Caption(), "Guide   F11   (F1 for Help)");
-}
-
-// Under a window manager (scripts/desktop.sh: openbox) the guide and the
-// legend can be closed, and neither minimized nor maximized.
-TEST_F(SmallWindowsTest, OnADesktopTheGuideAndTheLegendOfferCloseOnly) {
-  if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a window manager";
-  TfmGuide guide;
-  TfmInfosColors legend;
-  for (QWidget* window : std::initializer_list<QWidget*>{&guide, &legend}) {
-    window->show();
-    std::string actions;  // as the window manager publishes them, once it has
-    QTest::qWaitFor([&] {
-      return RunShell("xprop -id " + std::to_string(window->winId()) + " _NET_WM_ALLOWED_ACTIONS", actions) &&
-             actions.find("ACTION_CLOSE") != std::string::npos;
-    });
-    EXPECT_THAT(actions, AllOf(HasSubstr("ACTION_CLOSE"), Not(HasSubstr("MINIMIZE")), Not(HasSubstr("MAXIMIZE"))));
-  }
 }
 
 TEST_F(SmallWindowsTest, EscapeClosesTheLegend) {

@@ -1,22 +1,32 @@
-// On a real desktop (Xvfb with openbox, scripts/desktop.sh): every modal box
-// stands above the always-on-top log and guide while it is shown, whoever
-// owns it and whenever it comes, and they are on top again once it closes.
+// What the window manager of a real desktop decides (Xvfb with openbox,
+// scripts/desktop.sh): every modal box stands above the always-on-top log
+// and guide while it is shown, whoever owns it and whenever it comes, and
+// they are on top again once it closes; the tool windows offer Close alone.
+#include <gmock/gmock.h>
+
 #include <QApplication>
 #include <QGuiApplication>
-#include <QTest>
-#include <filesystem>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <filesystem>
 
 #include "AppObjects.h"
 #include "DesktopStacking.h"
 #include "Guide.h"
+#include "InfosColors.h"
 #include "Log.h"
 #include "MainFixture.h"
 #include "ModalAnswer.h"
 #include "QtDialogHost.h"
+#include "Shell.h"
 #include "Timer.h"
 
 namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The real message boxes in place of the scripted ones.
 class RealBoxes {
@@ -29,7 +39,7 @@ class RealBoxes {
   DialogHost* previous_;
 };
 
-class DesktopStackingTest : public MainTest {
+class DesktopTest : public MainTest {
  protected:
   void SetUp() override {
     if (!OnDesktop()) GTEST_SKIP() << "needs an X server with a window manager";
@@ -53,7 +63,7 @@ class DesktopStackingTest : public MainTest {
   RealBoxes boxes;
 };
 
-TEST_F(DesktopStackingTest, TheAboutBoxStandsAboveTheLogAndTheGuide) {
+TEST_F(DesktopTest, TheAboutBoxStandsAboveTheLogAndTheGuide) {
   TfmMain& fm = Open();
   fm.tStart->Tick();  // the guide
   LogOverTheMiddle(fm);
@@ -70,7 +80,7 @@ TEST_F(DesktopStackingTest, TheAboutBoxStandsAboveTheLogAndTheGuide) {
   EXPECT_TRUE(StaysAbove(fmGuide, &fm));
 }
 
-TEST_F(DesktopStackingTest, TheLibrarysQuestionStandsAboveTheLog) {
+TEST_F(DesktopTest, TheLibrarysQuestionStandsAboveTheLog) {
   WriteSettings("[System]\r\nDebug=Kindle\r\n");
   TfmMain& fm = Open();
   LogOverTheMiddle(fm);
@@ -88,7 +98,7 @@ TEST_F(DesktopStackingTest, TheLibrarysQuestionStandsAboveTheLog) {
 
 // At start-up the program folder takes no unit list: the box that says so
 // comes while the start-up log is shown, and the guide comes while it is.
-TEST_F(DesktopStackingTest, AStartUpBoxStandsAboveTheLogAndTheGuideShownAfterIt) {
+TEST_F(DesktopTest, AStartUpBoxStandsAboveTheLogAndTheGuideShownAfterIt) {
   const std::string project = WriteProject("Orchard", {});
   WriteSettings("[GUI]\r\nLastApp=" + project + "\r\n");
   std::filesystem::create_directory(ProgramDir() + "Orchard.bul");
@@ -104,6 +114,23 @@ TEST_F(DesktopStackingTest, AStartUpBoxStandsAboveTheLogAndTheGuideShownAfterIt)
   EXPECT_TRUE(answer.Done());
   EXPECT_TRUE(above);
   EXPECT_TRUE(StaysAbove(fmGuide, &fm));
+}
+
+// The guide and the colour legend can be closed, and neither minimized nor
+// maximized: their captions stay whole.
+TEST_F(DesktopTest, TheGuideAndTheLegendOfferCloseOnly) {
+  Open();
+  TfmInfosColors legend;
+  for (QWidget* window : std::initializer_list<QWidget*>{fmGuide, &legend}) {
+    window->show();
+    std::string actions;  // as the window manager publishes them, once it has
+    QTest::qWaitFor([&] {
+      return RunShell("xprop -id " + std::to_string(window->windowHandle()->winId()) + " _NET_WM_ALLOWED_ACTIONS",
+                      actions) &&
+             actions.find("ACTION_CLOSE") != std::string::npos;
+    });
+    EXPECT_THAT(actions, AllOf(HasSubstr("ACTION_CLOSE"), Not(HasSubstr("MINIMIZE")), Not(HasSubstr("MAXIMIZE"))));
+  }
 }
 
 }  // namespace
