@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and starts a program: the assistant
 # Corvane, opened on its sample project, or the demonstration program
 # Dromlet when asked (run.sh dromlet). On a machine with no display it runs
-# under a virtual one (Xvfb).
+# on a virtual one with a window manager (scripts/desktop.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-corvane}
@@ -39,7 +39,7 @@ if [ "$program" = corvane ]; then
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display: starting $program under a virtual display (Xvfb)."
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$binary"
+  echo "No display: starting $program on a virtual one (Xvfb with openbox)."
+  exec bash scripts/desktop.sh "$binary"
 fi
 exec "$binary"
