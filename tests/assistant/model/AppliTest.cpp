@@ -132,10 +132,13 @@ TEST_F(AppliTest, AUnitListThatCannotBeWrittenIsKeptInMemoryAndToldOnce) {
   a->WriteUnitsToFile();
   a->ReadUnitsFromFile();
   EXPECT_EQ(a->Units.Count(), 1);
+  const std::string told = dialogs.Last().text;
+  a->DataFileName = ExeDir + "Q.bul";  // another list that cannot be written: nothing more is said
+  std::filesystem::create_directories(a->DataFileName);
+  a->WriteUnitsToFile();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_EQ(dialogs.Last().type, TMsgDlgType::mtError);
-  EXPECT_EQ(dialogs.Last().text, a->DataFileName + " cannot be saved : Is a directory\r\n\r\nCorvane Keeps its Settings "
-                                 "and Unit Lists that Cannot be Saved until it Closes and Leaves their Files as they are.");
+  EXPECT_EQ(told, ExeDir + "P.bul cannot be saved : Is a directory\r\n\r\nCorvane Keeps its Settings "
+                  "and Unit Lists that Cannot be Saved until it Closes and Leaves their Files as they are.");
 }
 
 // Only the name of the stored value counts: no unit list outside the

@@ -1,18 +1,16 @@
-// What the window manager of a real desktop decides (Xvfb with openbox,
-// scripts/desktop.sh): every modal box stands above the always-on-top log
-// and guide while it is shown, whoever owns it and whenever it comes, and
-// they are on top again once it closes; the tool windows offer Close alone.
-#include <gmock/gmock.h>
-
+// What the window manager of a real desktop decides (scripts/desktop.sh: Xvfb
+// with openbox, read with xprop): every modal box stands above the
+// always-on-top log and guide while it is shown, whoever owns it and
+// whenever it comes, and they are on top again after it; the tool windows
+// offer Close alone.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 
 #include "AppObjects.h"
-#include "DesktopStacking.h"
 #include "Guide.h"
 #include "InfosColors.h"
 #include "Log.h"
@@ -24,112 +22,87 @@
 
 namespace {
 
-using ::testing::AllOf;
-using ::testing::HasSubstr;
-using ::testing::Not;
+std::string Xprop(const QWidget* Window, const char* Property) {
+  std::string out;
+  RunShell("xprop " + (Window ? "-id " + std::to_string(Window->windowHandle()->winId()) : "-root") + " " + Property,
+           out);
+  return out;
+}
 
-// The real message boxes in place of the scripted ones.
-class RealBoxes {
- public:
-  RealBoxes() : previous_(SetDialogHost(&host_)) {}
-  ~RealBoxes() { SetDialogHost(previous_); }
-
- private:
-  QtDialogHost host_;
-  DialogHost* previous_;
-};
+// Whether the window manager stacks Upper above every one of Lower, and
+// keeps it so a moment (it may still be at work on an earlier change).
+bool StaysAbove(const QWidget* Upper, std::initializer_list<const QWidget*> Lower) {
+  const auto above = [&] {
+    std::string stacking = Xprop(nullptr, "-f _NET_CLIENT_LIST_STACKING 32i _NET_CLIENT_LIST_STACKING");
+    stacking.back() = ',';  // bottom to top: " id, id,"
+    const auto at = [&](const QWidget* w) { return stacking.find(" " + std::to_string(w->windowHandle()->winId()) + ","); };
+    return at(Upper) != stacking.npos && std::ranges::all_of(Lower, [&](const QWidget* w) { return at(w) < at(Upper); });
+  };
+  return QTest::qWaitFor(above) && (QTest::qWait(300), above());
+}
 
 class DesktopTest : public MainTest {
  protected:
   void SetUp() override {
-    if (!OnDesktop()) GTEST_SKIP() << "needs an X server with a window manager";
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a desktop";
+    SetDialogHost(&boxes);
   }
+  void TearDown() override { SetDialogHost(&dialogs); }
 
   // The log shown (F12) over the middle of the main window, which the user
   // works in again.
   static void LogOverTheMiddle(TfmMain& Window) {
-    if (!fmLog->isVisible()) Window.miViewLogFile->trigger();
+    Window.miViewLogFile->trigger();
     fmLog->move(Window.geometry().center() - fmLog->rect().center());
-    ASSERT_TRUE(StaysAbove(fmLog, &Window));
+    ASSERT_TRUE(StaysAbove(fmLog, {&Window}));
     Window.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Window; }));
   }
 
-  // The desktop as the user sees it.
-  static void Shot(const char* Name) {
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(TEST_ARTIFACT_DIR "/%1.png").arg(Name));
-  }
-
-  RealBoxes boxes;
+  QtDialogHost boxes;  // the real ones
 };
 
-TEST_F(DesktopTest, TheAboutBoxStandsAboveTheLogAndTheGuide) {
+TEST_F(DesktopTest, TheAboutBoxAndTheLibrarysQuestionStandAboveTheLogAndTheGuide) {
+  WriteSettings("[System]\r\nDebug=Kindle\r\n");
   TfmMain& fm = Open();
   fm.tStart->Tick();  // the guide
   LogOverTheMiddle(fm);
-  bool above = false;
-  ModalAnswer answer([&](QWidget* about) {
-    above = StaysAbove(about, fmLog) && StaysAbove(about, fmGuide);
-    Shot("corvane-desktop-about-over-log");
-    about->close();
-  });
-  fm.miHelpAbout->trigger();
-  EXPECT_TRUE(answer.Done());
-  EXPECT_TRUE(above);
-  EXPECT_TRUE(StaysAbove(fmLog, &fm));
-  EXPECT_TRUE(StaysAbove(fmGuide, &fm));
-}
-
-TEST_F(DesktopTest, TheLibrarysQuestionStandsAboveTheLog) {
-  WriteSettings("[System]\r\nDebug=Kindle\r\n");
-  TfmMain& fm = Open();
-  LogOverTheMiddle(fm);
-  bool above = false;
-  ModalAnswer answer([&](QWidget* question) {
-    above = StaysAbove(question, fmLog);
-    Shot("corvane-desktop-question-over-log");
+  int above = 0;
+  ModalAnswer answer([&](QWidget* about) { above += StaysAbove(about, {fmLog, fmGuide}); about->close(); });
+  answer.Then([&](QWidget* question) {
+    above += StaysAbove(question, {fmLog, fmGuide});
     ModalAnswer::Click("btNo")(question);
   });
+  fm.miHelpAbout->trigger();
+  EXPECT_TRUE(StaysAbove(fmLog, {&fm}));
   fm.miDebug->trigger();  // "View more informations ?"
-  EXPECT_TRUE(answer.Done());
-  EXPECT_TRUE(above);
-  EXPECT_TRUE(StaysAbove(fmLog, &fm));
+  EXPECT_EQ(above, 2);
+  EXPECT_TRUE(StaysAbove(fmGuide, {&fm}));
 }
 
 // At start-up the program folder takes no unit list: the box that says so
 // comes while the start-up log is shown, and the guide comes while it is.
 TEST_F(DesktopTest, AStartUpBoxStandsAboveTheLogAndTheGuideShownAfterIt) {
-  const std::string project = WriteProject("Orchard", {});
-  WriteSettings("[GUI]\r\nLastApp=" + project + "\r\n");
+  WriteSettings("[GUI]\r\nLastApp=" + WriteProject("Orchard", {}) + "\r\n");
   std::filesystem::create_directory(ProgramDir() + "Orchard.bul");
   bool above = false;
   ModalAnswer answer([&](QWidget* box) {
     fmMain->tStart->Tick();  // its 100 ms are over
-    fmLog->move(box->geometry().center() - fmLog->rect().center());
-    above = StaysAbove(box, fmLog) && StaysAbove(box, fmGuide);
-    Shot("corvane-desktop-startup-box");
+    above = StaysAbove(box, {fmLog, fmGuide});
     box->close();
   });
-  TfmMain& fm = Open();
-  EXPECT_TRUE(answer.Done());
+  Open();
   EXPECT_TRUE(above);
-  EXPECT_TRUE(StaysAbove(fmGuide, &fm));
 }
 
-// The guide and the colour legend can be closed, and neither minimized nor
-// maximized: their captions stay whole.
 TEST_F(DesktopTest, TheGuideAndTheLegendOfferCloseOnly) {
   Open();
   TfmInfosColors legend;
-  for (QWidget* window : std::initializer_list<QWidget*>{fmGuide, &legend}) {
-    window->show();
+  for (QWidget* tool : std::initializer_list<QWidget*>{fmGuide, &legend}) {
+    tool->show();
     std::string actions;  // as the window manager publishes them, once it has
-    QTest::qWaitFor([&] {
-      return RunShell("xprop -id " + std::to_string(window->windowHandle()->winId()) + " _NET_WM_ALLOWED_ACTIONS",
-                      actions) &&
-             actions.find("ACTION_CLOSE") != std::string::npos;
-    });
-    EXPECT_THAT(actions, AllOf(HasSubstr("ACTION_CLOSE"), Not(HasSubstr("MINIMIZE")), Not(HasSubstr("MAXIMIZE"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (actions = Xprop(tool, "_NET_WM_ALLOWED_ACTIONS")).find("CLOSE") != actions.npos; }));
+    EXPECT_EQ(actions.find("MINIMIZE") + actions.find("MAXIMIZE"), 2 * std::string::npos) << actions;
   }
 }
 

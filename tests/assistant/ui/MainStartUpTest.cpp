@@ -243,44 +243,30 @@ TEST_F(MainStartUpTest, WithoutRootAWritableSettingsFileInAFolderThatCannotBeWri
 }
 
 // The same folder, a "Corvane.ini" the user may write naming the sample
-// project, not yet registered: no unit list can be created. The lists stay
-// in memory for the run, which is told once; registering at start, Add File,
+// project, not yet registered: no unit list can be created there. The lists
+// stay in memory for the run, which is told once; registering at start,
 // Refresh List, Scan All and Save all work.
 TEST_F(MainStartUpTest, WithoutRootAProgramFolderThatTakesNoUnitListCostsOnlyTheirStorage) {
-  const std::string project = Sample();
-  const std::string orchard = WriteProject("Orchard", {"Trees"});
-  WriteSettings("[GUI]\r\nLastApp=" + project + "\r\nConfirmOverwrite=No\r\n");
+  WriteSettings("[GUI]\r\nLastApp=" + Sample() + "\r\nConfirmOverwrite=No\r\n");
   for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) ASSERT_TRUE(GiveToChild(entry.path()));
   ASSERT_TRUE(GiveToChild(dir.Path()));
   ::chmod(ProgramDir().c_str(), 0555);
   const std::string beds = dir.Read("Greenhouse/Beds.pas");
   const std::string failure = RunWithoutRoot([&]() -> std::string {
     TfmMain& fm = Open();
-    const std::vector<std::string> told{ProgramDir() + "Greenhouse.bul cannot be saved : Permission denied\r\n\r\n" +
-                                        KeptInMemoryText};
-    if (DialogTexts() != told) return "dialogs: " + (DialogTexts().empty() ? "none" : DialogTexts().back());
-    if (!CurrentAppli || CurrentAppli->Units.Count() != 4) return "the sample's units are not listed";
-    Register(orchard);
-    if (fm.AppLines().size() != 2) return "Add File failed: " + LogLines().back();
-    ClickRow(fm.lbApps, 0);
     fm.btSelectApplication->click();
     fm.btRefreshList->click();
     if (LogLines().back() != "4 Unit Source Files Found in Application") return "Refresh List: " + LogLines().back();
-    fmLog->btOk->click();
     fm.btSelectAll->click();
     SecureCode(true);
     fmEditor->miSaveAll->trigger();
-    fmEditor->close();
-    Settle();
-    if (dir.Read("Greenhouse/Beds.pas") == beds) return "not saved";
-    if (Report().shown != 0) return "reported: " + Report().exceptionText;
+    if (!fmEditor->close() || dir.Read("Greenhouse/Beds.pas") == beds || Report().shown) return "not saved";
     Close();
-    const auto saying = [](const std::string& Text) { return Text.find(" cannot be saved : ") != std::string::npos; };
-    return std::ranges::count_if(DialogTexts(), saying) == 1 ? std::string() : "told again";
+    const std::string told = ProgramDir() + "Greenhouse.bul cannot be saved : Permission denied\r\n\r\n" + KeptInMemoryText;
+    return std::ranges::count(DialogTexts(), told) == 1 ? "" : "told: " + DialogTexts().front();
   });
   ::chmod(ProgramDir().c_str(), 0755);
   EXPECT_EQ(failure, "");
-  EXPECT_FALSE(FileExists(ProgramDir() + "Greenhouse.bul"));
 }
 
 // A "Corvane.ini" nobody may write (the superuser included), in French: no

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 
 #include "AppObjects.h"
 #include "Browser.h"
@@ -20,7 +19,6 @@
 #include "HeaderControl.h"
 #include "Log.h"
 #include "MainFixture.h"
-#include "OwnerDrawListBox.h"
 #include "ModalAnswer.h"
 #include "PageControl.h"
 #include "QtFileDialogHost.h"
@@ -36,11 +34,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Columns at the default widths; texts one pixel per character.
+// Texts one pixel per character, cut without an ellipsis.
+const TRowFont OnePixel{[](const std::string& Text) { return static_cast<int>(Text.size()); },
+                        [](const std::string& Text, int Width, Qt::TextElideMode Mode) {
+                          const std::size_t n = std::min(Text.size(), static_cast<std::size_t>(Width));
+                          return Mode == Qt::ElideLeft ? Text.substr(Text.size() - n) : Text.substr(0, n);
+                        }};
+
+// Columns at the default widths.
 TSourceRowLook Look(const std::vector<std::string>& Fields, bool Selected, const std::string& RelativeTo = "") {
-  const TRowFont font{[](const std::string& Text) { return static_cast<int>(Text.size()); },
-                      [](const std::string& Text, int Width, Qt::TextElideMode) { return Text.substr(0, Width); }};
-  return SourceRowLook(Fields, {5, 25, 445, 580, 715}, {20, 20, 420, 135, 135, 100}, font, Selected, RelativeTo);
+  return SourceRowLook(Fields, {5, 25, 445, 580, 715}, {20, 20, 420, 135, 135, 100}, OnePixel, Selected, RelativeTo);
 }
 
 TEST(SourceRowTest, FieldsAreCentredUnderTheirSectionsAndTheFileNameLeftAligned) {
@@ -67,6 +70,17 @@ TEST(SourceRowTest, AnIgnoredUnitIsMarkedAndPurpleAndAnErrorIsRedEvenSelected) {
     for (const TSourceRowRun& run : Look({"True", "/p/A.pas", "d", "d", "eRRoR"}, selected).Runs)
       EXPECT_EQ(run.Color, clRed);
   EXPECT_EQ(Look({"True", "/p/A.pas", "d", "d", "Errors"}, false).Runs[0].Color, clNavy);
+}
+
+// However narrow its column, a field is cut to stay within it; the file
+// name at its start, so that the unit's own name shows.
+TEST(SourceRowTest, EachFieldStaysWithinItsColumn) {
+  const TSourceRowLook look = SourceRowLook({"True", "/p/Long.pas", "6/15/2006 2:30:45 PM", "d", "Error"},
+                                            {5, 25, 35, 45, 55}, {20, 20, 10, 10, 10, 10}, OnePixel, false, "");
+  ASSERT_EQ(look.Runs.size(), 4u);
+  EXPECT_EQ(look.Runs[0].Text, "ng.pas");
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(look.Runs[i].X >= 25 + 10 * i && look.Runs[i].X + look.Runs[i].Text.size() <= 35u + 10 * i) << i;
 }
 
 class MainUnitsTest : public MainTest {
@@ -103,33 +117,6 @@ TEST_F(MainUnitsTest, WideningTheFileColumnStoresItAndMovesTheOthers) {
   EXPECT_NE(Settings().find("HeaderWidth02=500\r\nHeaderWidth03=135\r\nHeaderWidth04=135\r\n"), std::string::npos);
   EXPECT_EQ(fm.ColumnLeft(2), left + 80);
   EXPECT_EQ(fm.ColumnLeft(4), 715 + 80);
-}
-
-// However narrow the columns, each field stays within its own: changing one
-// field changes the pixels of its column and of no other.
-TEST_F(MainUnitsTest, EachFieldIsDrawnWithinItsOwnColumn) {
-  TfmMain& fm = OpenSample();
-  for (const int k : {2, 3, 4}) fm.hcFiles->SetSectionWidth(k, 40);
-  fm.hcFilesSectionResize(fm.hcFiles, 2);
-  TUnit& unit = *CurrentAppli->Units.GetUnit(0);
-  const auto columns = [&] {
-    fm.UnitList_To_clbFiles();
-    const QImage row = fm.clbFiles->viewport()->grab(QRect(0, 0, fm.clbFiles->viewport()->width(), 16)).toImage();
-    std::vector<QImage> shown;
-    for (int field = 1; field <= 3; ++field)
-      shown.push_back(row.copy(TOwnerDrawListBox::CheckWidth + fm.ColumnLeft(field), 0,
-                               fm.hcFiles->SectionWidth(field + 1), 16));
-    return shown;
-  };
-  const std::function<void()> changes[] = {
-      [&] { unit.FileName += std::string(40, 'W'); },
-      [&] { unit.LastUpdate += 400.25; }, [&] { unit.FileDate += 400.25; }};
-  for (int changed = 0; changed < 3; ++changed) {
-    const std::vector<QImage> before = columns();
-    changes[changed]();
-    const std::vector<QImage> after = columns();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(before[i] == after[i], i != changed) << changed << " " << i;
-  }
 }
 
 TEST_F(MainUnitsTest, AHeaderClickSortsAndASecondOneReverses) {
