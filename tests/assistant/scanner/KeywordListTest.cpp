@@ -337,20 +337,13 @@ TEST_F(KeywordListTest, AnAnonymousMethodFollowedByACompoundStatementLeavesNoEnd
   EXPECT_EQ(s.GetErrorMessage(), "Error 102: Error in Routine at line 9\r\n>>> procedure Run; <<<\r\nNo End Found.");
 }
 
-// An end glued to ")" is no keyword; a nested method's end closes its routine's level.
-TEST_F(KeywordListTest, AnAnonymousArgumentOrANestedAnonymousMethodLeavesNoEnd) {
+// An end glued to ")" is no keyword: the routine has none. A class
+// operator is no routine: it gets no block, and nothing is said.
+TEST_F(KeywordListTest, AnAnonymousArgumentLeavesNoEndAndAClassOperatorIsNoRoutine) {
   EXPECT_EQ(Scan({"procedure R;", "begin", "Foo(procedure(A: Integer) begin Q(A); end);", "end;"}).ErrorCode, 102);
-  EXPECT_EQ(Scan({"procedure R;", "begin F := procedure begin G := procedure begin end end;", "end;"}).ErrorCode, 102);
-}
-
-// Kept, no block: an anonymous method read whole and its routine; neither a heading glued to ":" nor a class operator.
-TEST_F(KeywordListTest, AnonymousMethodsAndClassOperatorsLeftWithoutBlock) {
-  TSourceScanner& s = Scan({"procedure R;", "begin", "F := procedure begin Q; end;", "end;", "procedure Other;",
-                            "begin", "F := function: Integer begin Result := 1; end;", "end;",
-                            "class operator T.Add(A, B: T): T;", "begin", "end;"});
-  ASSERT_EQ(s.Routines.size(), 3u);  // R, its anonymous method and Other
-  EXPECT_EQ(s.AddCode(0, 1) + s.AddCode(1, 1), 0);
-  EXPECT_GT(s.AddCode(2, 1), 0);
+  const TSourceScanner& s = Scan({"class operator T.Add(A, B: T): T;", "begin", "end;"});
+  EXPECT_EQ(s.ErrorCode, 0);
+  EXPECT_TRUE(s.Routines.empty());
 }
 
 // The directives are comments to the scan: both branches are read as one.

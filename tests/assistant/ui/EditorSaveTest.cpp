@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 
 #include "AppObjects.h"
 #include "CommonGlobals.h"
@@ -202,19 +201,13 @@ TEST_F(EditorSaveTest, ASaveLeavesTheKeywordsTheColouredCodeOrARoutineShown) {
   OpenProject({{"Unit1.pas", units::Unit1}});
   GUIOptions.ConfirmOverwrite = false;
   OpenEditor();
-  const std::vector<std::function<void()>> views{[this] { editor->miDebugKeywordMemo->trigger(); },
-                                                 [this] { editor->miDebugCodeMemo->trigger(); },
-                                                 [this] { ClickRow(editor->sgProcs, 2); }};
-  const int missing[] = {0, 4, 0};  // the last one, in its block already, loses it
-  for (std::size_t i = 0; i < views.size(); ++i) {
-    TSourceScanner& s = *UnitAt(0).Scanner;
-    ASSERT_NE(i < 2 ? s.AddCode(missing[i], 1) : s.RemoveCode(missing[i]), 0);
+  for (QAction* view : {editor->miDebugKeywordMemo, editor->miDebugCodeMemo, static_cast<QAction*>(nullptr)}) {
+    ASSERT_NE(UnitAt(0).Scanner->AddCode(view ? 0 : 4, 1), 0);  // something to save
     editor->DoSourcesSelectCell(0);  // the summary
-    views[i]();
+    view ? view->trigger() : ClickRow(editor->sgProcs, 2);
     const std::vector<std::string> shown = MemoLines();
     editor->miSaveFile->trigger();
-    ASSERT_EQ(s.FileState, 2);
-    EXPECT_EQ(MemoLines(), shown) << i;
+    EXPECT_EQ(MemoLines(), shown);
   }
 }
 

@@ -203,15 +203,15 @@ TEST_F(MainMenusTest, TheGuideTogglesAndRefreshesOnlyForTheMainWindow) {
   EXPECT_EQ(fmGuide->GuideState, 1);
 }
 
-// The guide and the log stay on top of the program's windows; they give way
-// to the modal forms, made with their opener as owner, while those are shown.
+// The guide and the log stay on top of the program's windows; the modal
+// forms, made with their opener as owner, stand above them while shown.
 TEST_F(MainMenusTest, TheModalFormsStandAboveTheGuideAndTheLogWhileShown) {
   TfmMain& fm = Open();
   OpenProject(Sample());
   fm.tStart->Tick();  // the guide
   ASSERT_TRUE(fmGuide->isVisible());
   ASSERT_TRUE(fmLog->isVisible());
-  std::vector<std::pair<QString, QWidget*>> seen;  // the modal forms given way to, with their owners
+  std::vector<std::pair<QString, QWidget*>> seen;  // the modal forms on top, with their owners
   const auto onTop = [](QWidget* w) { return w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
   const auto record = [&](QWidget* modal) {
     if (!onTop(fmGuide) && !onTop(fmLog)) seen.emplace_back(modal->objectName(), modal->parentWidget());

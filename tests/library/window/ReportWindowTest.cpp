@@ -123,8 +123,8 @@ TEST_F(ReportWindowTest, YesThenCreateWritesAndOpensTheReport) {
   EXPECT_FALSE(fmLumbrick == nullptr);
 }
 
-// A log or a guide stays on top of the program's windows: they give way to
-// the report window while it is shown, so "Create BugReport" is never
+// A log or a guide stays on top of the program's windows: the report window
+// stands above them while it is shown, so "Create BugReport" is never
 // covered; afterwards they are on top again.
 TEST_F(ReportWindowTest, TheReportStandsAboveTheAlwaysOnTopWindowsWhileShown) {
   TForm log;

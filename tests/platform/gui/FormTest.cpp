@@ -160,9 +160,9 @@ TEST(Form, AFormDeletedWhileModalEndsTheShow) {
   EXPECT_EQ(form->ShowModal(), mrCancel);
 }
 
-// Always-on-top windows of the program (a guide, a log) are ordinary ones
-// while a modal form is answered, on top again once it closes; the form
-// opens again where it was.
+// Always-on-top windows of the program (a guide, a log) never cover the
+// modal form being answered; once it closes it stacks as it did before, and
+// it opens again where it was.
 TEST(Form, AModalFormStandsAboveEveryWindowWhileItIsShown) {
   TForm log;
   log.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -56,7 +56,7 @@ ModalAnswer::Step Key(int key) {
   };
 }
 
-// Always-on-top windows of the program (a guide, a log) give way to the
+// Always-on-top windows of the program (a guide, a log) never hide the
 // question being answered.
 TEST(QtDialogHost, ABoxBelongsToTheActiveWindowAndStaysOnTop) {
   TForm log;
