@@ -1,8 +1,5 @@
 // What the window manager of a real desktop decides (scripts/desktop.sh: Xvfb
-// with openbox, read with xprop): every modal box stands above the
-// always-on-top log and guide while it is shown, whoever owns it and
-// whenever it comes, and they are on top again after it; the tool windows
-// offer Close alone.
+// with openbox), read with xprop.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
@@ -62,37 +59,29 @@ class DesktopTest : public MainTest {
   QtDialogHost boxes;  // the real ones
 };
 
-TEST_F(DesktopTest, TheAboutBoxAndTheLibrarysQuestionStandAboveTheLogAndTheGuide) {
-  WriteSettings("[System]\r\nDebug=Kindle\r\n");
-  TfmMain& fm = Open();
-  fm.tStart->Tick();  // the guide
-  LogOverTheMiddle(fm);
+// A box at start-up (the program folder takes no unit list) comes while the
+// start-up log is shown, and the guide comes while it is; then the about box
+// and the library's question come with the log over the main window.
+TEST_F(DesktopTest, EveryBoxStandsAboveTheLogAndTheGuide) {
+  WriteSettings("[GUI]\r\nLastApp=" + WriteProject("Orchard", {}) + "\r\n[System]\r\nDebug=Kindle\r\n");
+  std::filesystem::create_directory(ProgramDir() + "Orchard.bul");
   int above = 0;
-  ModalAnswer answer([&](QWidget* about) { above += StaysAbove(about, {fmLog, fmGuide}); about->close(); });
-  answer.Then([&](QWidget* question) {
-    above += StaysAbove(question, {fmLog, fmGuide});
-    ModalAnswer::Click("btNo")(question);
+  const auto look = [&](QWidget* box) {
+    above += StaysAbove(box, {fmLog, fmGuide});
+    box->close();
+  };
+  ModalAnswer answer([&](QWidget* box) {
+    fmMain->tStart->Tick();  // its 100 ms are over
+    look(box);
   });
+  answer.Then(look).Then(look);
+  TfmMain& fm = Open();
+  LogOverTheMiddle(fm);
   fm.miHelpAbout->trigger();
   EXPECT_TRUE(StaysAbove(fmLog, {&fm}));
   fm.miDebug->trigger();  // "View more informations ?"
-  EXPECT_EQ(above, 2);
+  EXPECT_EQ(above, 3);
   EXPECT_TRUE(StaysAbove(fmGuide, {&fm}));
-}
-
-// At start-up the program folder takes no unit list: the box that says so
-// comes while the start-up log is shown, and the guide comes while it is.
-TEST_F(DesktopTest, AStartUpBoxStandsAboveTheLogAndTheGuideShownAfterIt) {
-  WriteSettings("[GUI]\r\nLastApp=" + WriteProject("Orchard", {}) + "\r\n");
-  std::filesystem::create_directory(ProgramDir() + "Orchard.bul");
-  bool above = false;
-  ModalAnswer answer([&](QWidget* box) {
-    fmMain->tStart->Tick();  // its 100 ms are over
-    above = StaysAbove(box, {fmLog, fmGuide});
-    box->close();
-  });
-  Open();
-  EXPECT_TRUE(above);
 }
 
 TEST_F(DesktopTest, TheGuideAndTheLegendOfferCloseOnly) {
