@@ -83,15 +83,18 @@ void World() {
 }
 
 // A project of Count units of Routines routines each (the first one of
-// FirstRoutines, when given), current while it lives.
+// FirstRoutines, when given), current while it lives. Its section and its
+// unit list go with it: a list that an earlier section of the settings names
+// is refused with an error box.
 class TProject {
  public:
   TProject(int Count, int Routines, int FirstRoutines = 0)
-      : folder_(ExeDir + "proj" + std::to_string(Count) + "x" + std::to_string(Routines) + "x" +
-                std::to_string(FirstRoutines)) {
+      : name_("proj" + std::to_string(Count) + "x" + std::to_string(Routines) + "x" + std::to_string(FirstRoutines)),
+        folder_(ExeDir + name_),
+        project_(folder_ + "/App.dpr"),
+        list_(name_ + ".bul") {
     fs::create_directories(folder_);
-    const std::string project = folder_ + "/App.dpr";
-    ReplaceFileBytes(project, "program App;" + CRLF + "begin" + CRLF + "end." + CRLF);
+    ReplaceFileBytes(project_, "program App;" + CRLF + "begin" + CRLF + "end." + CRLF);
     std::string list;
     for (int u = 0; u < Count; ++u) {
       const std::string name = "Unit" + std::to_string(u);
@@ -99,13 +102,15 @@ class TProject {
       ReplaceFileBytes(path, GenerateUnit(name, u == 0 && FirstRoutines > 0 ? FirstRoutines : Routines));
       list += TUnit(path).GetIniString() + CRLF;
     }
-    ReplaceFileBytes(ExeDir + "App.bul", list);
-    IniFile->WriteString(project, "DataFileName", "App.bul");
-    CurrentAppli = TAppli::CreateFromFile(project);
+    ReplaceFileBytes(ExeDir + list_, list);
+    IniFile->WriteString(project_, "DataFileName", list_);
+    CurrentAppli = TAppli::CreateFromFile(project_);
     for (const auto& unit : CurrentAppli->Units) unit->Selected = true;
   }
   ~TProject() {
     CurrentAppli.reset();
+    IniFile->EraseSection(project_);
+    fs::remove(ExeDir + list_);
     fs::remove_all(folder_);
   }
   TProject(const TProject&) = delete;
@@ -121,7 +126,7 @@ class TProject {
   }
 
  private:
-  std::string folder_;
+  std::string name_, folder_, project_, list_;
 };
 
 // The scans Scan All makes, straight on the scanners with no log.
