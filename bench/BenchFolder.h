@@ -18,6 +18,10 @@ class TBenchFolder {
   }
   ~TBenchFolder() {
     std::error_code ignored;
+    // The discovery makes a project's folder the current one; a removed
+    // current folder leaves the shells started later without one.
+    const std::string current = std::filesystem::current_path(ignored).string() + "/";
+    if (current.starts_with(path_)) std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
     std::filesystem::remove_all(path_, ignored);
   }
   TBenchFolder(const TBenchFolder&) = delete;

@@ -11,9 +11,14 @@
 //   iteration: from the click to the end of the operation, at most 50 ms at
 //   every point. BM_EditorCancel's counters "worst_ms" and "median_ms";
 //   "missed" counts the points the phase had passed when the click came.
+//   The worst one is told: "worst_at" its point (% of the phase), split into
+//   "worst_left_ms", from the click to the showing of the unit again (the
+//   scan took the Cancel after "worst_seen_ms" of it), and "worst_show_ms",
+//   that showing to the end.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -34,6 +39,7 @@
 #include "ScanActions.h"
 #include "ScanProgress.h"
 #include "ProgressLabel.h"
+#include "RichEdit.h"
 #include "Settings.h"
 #include "SpeedButton.h"
 #include "WindowHost.h"
@@ -83,15 +89,18 @@ void World() {
 }
 
 // A project of Count units of Routines routines each (the first one of
-// FirstRoutines, when given), current while it lives.
+// FirstRoutines, when given), current while it lives. Its section and its
+// unit list go with it: a list that an earlier section of the settings names
+// is refused with an error box.
 class TProject {
  public:
   TProject(int Count, int Routines, int FirstRoutines = 0)
-      : folder_(ExeDir + "proj" + std::to_string(Count) + "x" + std::to_string(Routines) + "x" +
-                std::to_string(FirstRoutines)) {
+      : name_("proj" + std::to_string(Count) + "x" + std::to_string(Routines) + "x" + std::to_string(FirstRoutines)),
+        folder_(ExeDir + name_),
+        project_(folder_ + "/App.dpr"),
+        list_(name_ + ".bul") {
     fs::create_directories(folder_);
-    const std::string project = folder_ + "/App.dpr";
-    ReplaceFileBytes(project, "program App;" + CRLF + "begin" + CRLF + "end." + CRLF);
+    ReplaceFileBytes(project_, "program App;" + CRLF + "begin" + CRLF + "end." + CRLF);
     std::string list;
     for (int u = 0; u < Count; ++u) {
       const std::string name = "Unit" + std::to_string(u);
@@ -99,13 +108,15 @@ class TProject {
       ReplaceFileBytes(path, GenerateUnit(name, u == 0 && FirstRoutines > 0 ? FirstRoutines : Routines));
       list += TUnit(path).GetIniString() + CRLF;
     }
-    ReplaceFileBytes(ExeDir + "App.bul", list);
-    IniFile->WriteString(project, "DataFileName", "App.bul");
-    CurrentAppli = TAppli::CreateFromFile(project);
+    ReplaceFileBytes(ExeDir + list_, list);
+    IniFile->WriteString(project_, "DataFileName", list_);
+    CurrentAppli = TAppli::CreateFromFile(project_);
     for (const auto& unit : CurrentAppli->Units) unit->Selected = true;
   }
   ~TProject() {
     CurrentAppli.reset();
+    IniFile->EraseSection(project_);
+    fs::remove(ExeDir + list_);
     fs::remove_all(folder_);
   }
   TProject(const TProject&) = delete;
@@ -121,7 +132,7 @@ class TProject {
   }
 
  private:
-  std::string folder_;
+  std::string name_, folder_, project_, list_;
 };
 
 // The scans Scan All makes, straight on the scanners with no log.
@@ -193,9 +204,11 @@ BENCHMARK(BM_EditorShowUnit)->Arg(300)->Arg(3000)->Iterations(20)->Unit(benchmar
 
 // Stands between the scanner and the log window: notes when the keyword
 // scan ("Searching Keywords...") and the routine scan (from its first
-// "Routine " text to the empty text that ends it) begin and end, and, Delay after the text that starts with Prefix first comes,
-// the user clicks Cancel. The click is an event: the operation takes it at
-// its first event pass after that moment.
+// "Routine " text to the empty text that ends it) begin and end, and, Delay
+// after the text that starts with Prefix first comes, the user clicks
+// Cancel. The click is an event: the operation takes it at its first event
+// pass after that moment. Notes too when the scanner first sees the Cancel:
+// a request read as set, or the silent abort raised through a progress call.
 class TCancelLater final : public TScanProgress {
  public:
   using Clock = std::chrono::steady_clock;
@@ -218,10 +231,16 @@ class TCancelLater final : public TScanProgress {
       QObject::connect(&timer_, &QTimer::timeout, fmLog->btCancel, [] { fmLog->btCancel->click(); });
       timer_.start(delay_);
     }
-    log_->DisplayInfoPlus(Text);
+    Seeing([&] { log_->DisplayInfoPlus(Text); });
   }
-  bool Cancelled() const override { return log_->Cancelled(); }
-  void Pulse() override { log_->Pulse(); }
+  bool Cancelled() const override {
+    const bool cancelled = log_->Cancelled();
+    if (cancelled) Seen();
+    return cancelled;
+  }
+  void Pulse() override {
+    Seeing([&] { log_->Pulse(); });
+  }
   // The texts that mark the moments are seen as soon as they come.
   bool ProgressDue() const override { return routines_ == Clock::time_point{} || log_->ProgressDue(); }
 
@@ -230,13 +249,29 @@ class TCancelLater final : public TScanProgress {
   Clock::time_point Keywords() const { return keywords_; }
   Clock::time_point Routines() const { return routines_; }
   Clock::time_point RoutinesEnd() const { return routinesEnd_; }
+  // The time point when the scanner saw the Cancel, the end of the operation when it never did.
+  Clock::time_point SeenOr(Clock::time_point End) const { return seen_ == Clock::time_point{} ? End : seen_; }
 
  private:
+  void Seen() const {
+    if (armed_ && seen_ == Clock::time_point{}) seen_ = Clock::now();
+  }
+  template <class TCall>
+  void Seeing(const TCall& Call) const {
+    try {
+      Call();
+    } catch (const EAbort&) {
+      Seen();
+      throw;
+    }
+  }
+
   std::string prefix_;
   std::chrono::milliseconds delay_;
   TScanProgress* log_;
   bool armed_ = false;
   Clock::time_point click_{}, keywords_{}, routines_{}, routinesEnd_{};
+  mutable Clock::time_point seen_{};
   QTimer timer_;  // a click not made before the operation ended is never made
 };
 
@@ -290,6 +325,10 @@ void BM_EditorCancel(benchmark::State& state) {
   std::vector<double> latencies;
   int missed = 0;
   int n = 0;
+  struct {
+    double ms = -1, seen = 0, left = 0;
+    int point = 0;
+  } worst;
   for (auto _ : state) {
     state.PauseTiming();
     prepare();
@@ -297,7 +336,15 @@ void BM_EditorCancel(benchmark::State& state) {
     const int point = 1 + n++ % kCancelPoints;  // in twentieths of the phase
     const auto delay = std::chrono::milliseconds(static_cast<int>(length * point / 20.0));
     const TCancelLater cancel(routines ? "Routine " : "Searching Keywords", delay);
+    // The showing of the unit again begins by emptying the memo, which the
+    // scan itself leaves alone.
+    TCancelLater::Clock::time_point shown{};
+    const QMetaObject::Connection showing =
+        QObject::connect(editor->mCode->document(), &QTextDocument::contentsChanged, [&shown] {
+          if (shown == TCancelLater::Clock::time_point{}) shown = TCancelLater::Clock::now();
+        });
     const auto end = scan();
+    QObject::disconnect(showing);
     if (!cancel.Armed()) {
       state.SkipWithError("the phase never began");
       break;
@@ -307,10 +354,16 @@ void BM_EditorCancel(benchmark::State& state) {
     const auto added =
         std::count_if(s.Routines.begin(), s.Routines.end(), [](const TRoutineInfo* r) { return r->State == 1; });
     const bool inPhase = routines ? added < static_cast<std::ptrdiff_t>(s.Routines.size()) : added == 0;
-    if (inPhase && fmLog->lbInfo->Text().starts_with("Aborted by User"))
-      latencies.push_back(ms);
-    else
+    if (!inPhase || !fmLog->lbInfo->Text().starts_with("Aborted by User")) {
       ++missed;  // this run went faster: the phase was over when the click came
+      continue;
+    }
+    latencies.push_back(ms);
+    if (ms > worst.ms) {
+      const auto showStart = shown == TCancelLater::Clock::time_point{} ? end : shown;
+      worst = {ms, Milliseconds(cancel.SeenOr(showStart) - cancel.Click()), Milliseconds(showStart - cancel.Click()),
+               point};
+    }
   }
   fmLog->hide();
   TProject::Reset();
@@ -319,6 +372,10 @@ void BM_EditorCancel(benchmark::State& state) {
   state.counters["worst_ms"] = latencies.empty() ? 0 : latencies.back();
   state.counters["median_ms"] = latencies.empty() ? 0 : latencies[latencies.size() / 2];
   state.counters["missed"] = missed;
+  state.counters["worst_at"] = 5 * worst.point;
+  state.counters["worst_seen_ms"] = worst.seen;
+  state.counters["worst_left_ms"] = worst.left;
+  state.counters["worst_show_ms"] = latencies.empty() ? 0 : worst.ms - worst.left;
   state.SetLabel(routines ? "routine scan" : "keyword scan");
 }
 BENCHMARK(BM_EditorCancel)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kCancelPoints)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 extern char** environ;
@@ -23,12 +24,17 @@ double TimeToFirstWindow(const char* Kind, const std::string& ProgramFolder) {
   if (posix_spawn(&child, STARTUP_PROBE, &actions, nullptr, argv, environ) != 0) std::abort();
   close(out[1]);
   char c = 0;
-  while (read(out[0], &c, 1) == 1 && c != '\n') {
-  }
+  bool shown = false;
+  while (!shown && read(out[0], &c, 1) == 1) shown = c == '\n';
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   close(out[0]);
   int status = 0;
   waitpid(child, &status, 0);
   posix_spawn_file_actions_destroy(&actions);
+  // A probe that stopped (on a box, say) or failed times nothing.
+  if (!shown || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "The start-up probe (%s) did not show its window and end cleanly.\n", Kind);
+    std::abort();
+  }
   return seconds;
 }

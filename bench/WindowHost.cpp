@@ -8,6 +8,7 @@
 #include "GuiStatusBar.h"
 #include "Lumbrick.h"
 #include "StatusText.h"
+#include "StopOnDialog.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ class THost {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     qtDefault_ = qInstallMessageHandler(Quiet);
     app_ = std::make_unique<TGuiApplication>(argc_, argv_);
+    StopOnDialogs();
     VIX = new TLumbrick(app_.get());
     main_ = std::make_unique<QMainWindow>();
     auto* statusBar = new TGuiStatusBar;

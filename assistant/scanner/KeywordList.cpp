@@ -200,6 +200,7 @@ void TSourceScanner::FindRoutinesInBodies() try {
 std::vector<std::unique_ptr<TKeywordInfo>> TSourceScanner::GetKeywordsList(std::span<const int> Kinds,
                                                                            int Start) const try {
   std::vector<std::unique_ptr<TKeywordInfo>> list;
+  std::vector<std::size_t> runs{0};  // where the hits of each kind, in text order, begin and end
   for (int kind : Kinds) {
     if (kind < 0 || kind >= static_cast<int>(KeywordTable.size())) continue;
     const std::string_view token = KeywordTable[kind];
@@ -215,8 +216,23 @@ std::vector<std::unique_ptr<TKeywordInfo>> TSourceScanner::GetKeywordsList(std::
       else
         list.push_back(std::make_unique<TKeywordInfo>(p, kind));
     }
+    runs.push_back(list.size());
   }
-  std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return SortKeywordsByPosition(*a, *b) < 0; });
+  // The runs merged two by two, with a pulse after each merge: a sort of a
+  // big unit's whole list runs for tens of milliseconds, and a Cancel waited
+  // for its end.
+  const auto before = [](const auto& a, const auto& b) { return SortKeywordsByPosition(*a, *b) < 0; };
+  while (runs.size() > 2) {
+    std::vector<std::size_t> merged{0};
+    std::size_t r = 0;
+    for (; r + 2 < runs.size(); r += 2) {
+      std::inplace_merge(list.begin() + runs[r], list.begin() + runs[r + 1], list.begin() + runs[r + 2], before);
+      merged.push_back(runs[r + 2]);
+      ScanPulse();
+    }
+    if (r + 1 < runs.size()) merged.push_back(runs[r + 1]);  // the last run, left without a partner
+    runs = std::move(merged);
+  }
   return list;
 } catch (...) {
   VIX->Push("Function TSourceScanner.GetKeywordsList");

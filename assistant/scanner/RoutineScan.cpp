@@ -1,8 +1,8 @@
 // The routine scan, which applies the chosen action to every routine of a
 // scanned unit, and the routine counts.
 #include <algorithm>
+#include <functional>
 #include <optional>
-#include <unordered_map>
 
 #include "CodeOptions.h"
 #include "Files.h"
@@ -66,8 +66,11 @@ struct TSourceScanner::TEditWindow {
   int Pending = 0;  // the shift owed to the keywords held aside
   std::size_t Growth = 0;  // MeasureGrowth's
   std::vector<TRoutineInfo*> LatestBegin;
-  std::unordered_map<const TRoutineInfo*, int> RoutineIndex;
-  std::unordered_map<const TKeywordInfo*, int> Referrers;
+  // Both sorted by address and searched by halves. Each is one block, freed
+  // at once when the window goes: hash maps of a big unit's links free them
+  // one node at a time, for milliseconds, and a Cancel waits for that too.
+  std::vector<std::pair<const TRoutineInfo*, int>> RoutineIndex;
+  std::vector<const TKeywordInfo*> Referrers;  // a keyword once for each link to it
 
  private:
   void Take(std::size_t RestEnd);
@@ -224,12 +227,15 @@ int TSourceScanner::TEditWindow::PositionOf(const TKeywordInfo* K) const try {
 void TSourceScanner::TEditWindow::IndexRoutines() try {
   LatestBegin.clear();
   RoutineIndex.clear();
+  RoutineIndex.reserve(S.Routines.size());
   TRoutineInfo* latest = nullptr;
   for (TRoutineInfo* r : S.Routines) {
     if (r->kiBegin && (latest == nullptr || r->kiBegin->Position > latest->kiBegin->Position)) latest = r;
     LatestBegin.push_back(latest);
-    RoutineIndex.emplace(r, static_cast<int>(RoutineIndex.size()));
+    RoutineIndex.emplace_back(r, static_cast<int>(RoutineIndex.size()));
   }
+  std::sort(RoutineIndex.begin(), RoutineIndex.end(),
+            [](const auto& A, const auto& B) { return std::less<>()(A.first, B.first); });
 } catch (...) {
   VIX->Push("Procedure TEditWindow.IndexRoutines");
   throw;
@@ -256,7 +262,7 @@ void TSourceScanner::TEditWindow::LookAtUsesClauses() try {
 void TSourceScanner::TEditWindow::CountReferrers() try {
   Referrers.clear();
   const auto count = [this](const TKeywordInfo* K) {
-    if (K != nullptr) ++Referrers[K];
+    if (K != nullptr) Referrers.push_back(K);
   };
   for (const auto& k : S.Keywords) {
     if (IsRoutineKind(k->Keyword)) {
@@ -267,6 +273,7 @@ void TSourceScanner::TEditWindow::CountReferrers() try {
       count(static_cast<const TExceptClauseInfo&>(*k).kiEnd);
     }
   }
+  std::sort(Referrers.begin(), Referrers.end(), std::less<>());
 } catch (...) {
   VIX->Push("Procedure TEditWindow.CountReferrers");
   throw;
@@ -402,8 +409,11 @@ TRoutineInfo* TSourceScanner::Level1RoutineInScan(const TRoutineInfo* R) const t
 }
 
 int TSourceScanner::RoutineIndexInScan(const TRoutineInfo* R) const try {
-  const auto it = FWindow->RoutineIndex.find(R);
-  return it == FWindow->RoutineIndex.end() ? -1 : it->second;
+  const auto& index = FWindow->RoutineIndex;
+  const auto it = std::lower_bound(index.begin(), index.end(), R, [](const auto& Entry, const TRoutineInfo* P) {
+    return std::less<>()(Entry.first, P);
+  });
+  return it == index.end() || it->first != R ? -1 : it->second;
 } catch (...) {
   VIX->Push("Function TSourceScanner.RoutineIndexInScan");
   throw;
@@ -414,8 +424,9 @@ bool TSourceScanner::BlockIsReferredTo(int Try, int Clause, int End) const try {
   if (FWindow) {
     // The clause's own link to the end is the one expected.
     const auto referrers = [this](const TKeywordInfo* K) {
-      const auto it = FWindow->Referrers.find(K);
-      return it == FWindow->Referrers.end() ? 0 : it->second;
+      const auto& all = FWindow->Referrers;
+      const auto [first, last] = std::equal_range(all.begin(), all.end(), K, std::less<>());
+      return last - first;
     };
     return referrers(gone[0]) != 0 || referrers(gone[1]) != 0 || referrers(gone[2]) != 1;
   }

@@ -135,7 +135,7 @@ void TfmEditor::DoSourcesSelectCell(int Row) try {
           const int current = sgProcs->Row();
           const int routines = static_cast<int>(s.Routines.size());
           sgProcs->SetRowCount(std::max(routines, 1));
-          for (int i = 0; i < routines; ++i) sgProcs->SetObjects(i, s.Routines[static_cast<std::size_t>(i)]);
+          sgProcs->SetObjects(0, s.Routines);
           // The current row := 0. From another row the move shows routine 0
           // (a shorter list may have brought the row to 0 already); on row 0
           // the summary stays.

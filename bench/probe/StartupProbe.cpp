@@ -11,10 +11,12 @@
 
 #include "GuiApplication.h"
 #include "Main.h"
+#include "StopOnDialog.h"
 
 int main(int argc, char** argv) {
   const std::string kind = argc > 1 ? argv[1] : "";
   TGuiApplication application(argc, argv);
+  StopOnDialogs();
   QWidget* window = nullptr;
   if (kind == "corvane" && argc > 2) {
     Application->SetExeName(std::string(argv[2]) + "/corvane");

@@ -13,6 +13,8 @@
 #pragma once
 
 #include <QTableView>
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -50,6 +52,14 @@ class TObjectGridBase : public QTableView {
  protected:
   void* ObjectAt(int Row) const;
   void SetObjectAt(int Row, void* Object);
+  // Rows from Row on take the objects in turn, as far as the grid reaches.
+  template <class It>
+  void SetObjectsAt(int Row, It First, It Last) {
+    if (Row < 0 || Row >= RowCount()) return;
+    Last = First + std::min<std::ptrdiff_t>(Last - First, RowCount() - Row);
+    std::copy(First, Last, objects_.begin() + Row);
+    Invalidate();
+  }
 
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
@@ -79,4 +89,8 @@ class TObjectGrid final : public TObjectGridBase {
   using TObjectGridBase::TObjectGridBase;
   T* Objects(int Row) const { return static_cast<T*>(ObjectAt(Row)); }
   void SetObjects(int Row, T* Object) { SetObjectAt(Row, Object); }
+  // Rows from Row on take Objects in turn, as far as the grid reaches: a
+  // fill of thousands of rows at once, where a row at a time costs each an
+  // update request.
+  void SetObjects(int Row, const std::vector<T*>& Objects) { SetObjectsAt(Row, Objects.begin(), Objects.end()); }
 };
