@@ -2,37 +2,41 @@
 
 #include "Lumbrick.h"
 
-// No protective block: inside one, where any read may raise (a bad read
-// becomes an exception), the compiler keeps the loop a byte at a time.
-TLineFeeds CountLineFeeds(std::string_view Text) {
+TLineFeeds CountLineFeeds(std::string_view Text) try {
   // Block by block, each of a fixed length that the compiler turns into
   // vector instructions; a block's counts fit a byte. A search for each LF
   // in turn costs a call a line: milliseconds for a unit of a million lines,
-  // whose summary is shown again at the end of every scan.
-  constexpr std::size_t kBlock = 64;
-  const char* text = Text.data();
-  const std::size_t size = Text.size();
-  std::size_t feeds = size > 0 && text[0] == '\n' ? 1 : 0;  // no CR before the first one
-  std::size_t paired = 0;
-  std::size_t i = 1;
-  for (; i + kBlock <= size; i += kBlock) {
-    const char* block = text + i;
-    unsigned char blockFeeds = 0;
-    unsigned char blockPairs = 0;
-    for (std::size_t k = 0; k < kBlock; ++k) {
-      const unsigned char lf = block[k] == '\n';
-      blockFeeds += lf;
-      blockPairs += lf & (block[k - 1] == '\r');
+  // whose summary is shown again at the end of every scan. The count is a
+  // function of its own: inside this block any read may raise (a bad read
+  // becomes an exception), and the compiler would keep it a byte at a time.
+  const auto count = [](const char* text, std::size_t size) __attribute__((noinline)) {
+    constexpr std::size_t kBlock = 64;
+    std::size_t feeds = size > 0 && text[0] == '\n' ? 1 : 0;  // no CR before the first one
+    std::size_t paired = 0;
+    std::size_t i = 1;
+    for (; i + kBlock <= size; i += kBlock) {
+      const char* block = text + i;
+      unsigned char blockFeeds = 0;
+      unsigned char blockPairs = 0;
+      for (std::size_t k = 0; k < kBlock; ++k) {
+        const unsigned char lf = block[k] == '\n';
+        blockFeeds += lf;
+        blockPairs += lf & (block[k - 1] == '\r');
+      }
+      feeds += blockFeeds;
+      paired += blockPairs;
     }
-    feeds += blockFeeds;
-    paired += blockPairs;
-  }
-  for (; i < size; ++i)
-    if (text[i] == '\n') {
-      ++feeds;
-      if (text[i - 1] == '\r') ++paired;
-    }
-  return {static_cast<int>(paired), static_cast<int>(feeds - paired)};
+    for (; i < size; ++i)
+      if (text[i] == '\n') {
+        ++feeds;
+        if (text[i - 1] == '\r') ++paired;
+      }
+    return TLineFeeds{static_cast<int>(paired), static_cast<int>(feeds - paired)};
+  };
+  return count(Text.data(), Text.size());
+} catch (...) {
+  VIX->Push("Function CountLineFeeds");
+  throw;
 }
 
 TLineBreakStyle LineBreakStyleOf(const TLineFeeds& Feeds) try {
