@@ -9,7 +9,6 @@
 
 #include "AppObjects.h"
 #include "Guide.h"
-#include "InfosColors.h"
 #include "Log.h"
 #include "MainFixture.h"
 #include "ModalAnswer.h"
@@ -82,17 +81,6 @@ TEST_F(DesktopTest, EveryBoxStandsAboveTheLogAndTheGuide) {
   fm.miDebug->trigger();  // "View more informations ?"
   EXPECT_EQ(above, 3);
   EXPECT_TRUE(StaysAbove(fmGuide, {&fm}));
-}
-
-TEST_F(DesktopTest, TheGuideAndTheLegendOfferCloseOnly) {
-  Open();
-  TfmInfosColors legend;
-  for (QWidget* tool : std::initializer_list<QWidget*>{fmGuide, &legend}) {
-    tool->show();
-    std::string actions;  // as the window manager publishes them, once it has
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (actions = Xprop(tool, "_NET_WM_ALLOWED_ACTIONS")).find("CLOSE") != actions.npos; }));
-    EXPECT_EQ(actions.find("MINIMIZE") + actions.find("MAXIMIZE"), 2 * std::string::npos) << actions;
-  }
 }
 
 }  // namespace

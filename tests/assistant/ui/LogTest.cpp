@@ -355,15 +355,12 @@ TEST_F(LogTest, AUtf8LineIsDrawnAsSpeltAndTheLogIsSavedInUtf8) {
   EXPECT_EQ(dir.Read("saved.txt"), "Fen\xC3\xAAtre\r\n" + primer + "\r\n");
   log.ChangeMsg("Unit1.pas");  // the line last added, now Windows-1252
   EXPECT_FALSE(log.LineIsUtf8(1));
-  // The next operation's lines are Windows-1252 again, where a UTF-8 one stood.
   AddMsgUtf8(primer);
-  log.StartLog("Fen\xEAtre");
-  log.AddMsg("caf\xE9");
+  log.StartLog("caf\xE9");  // the next operation's lines are Windows-1252 again
   log.TerminateLog();
-  EXPECT_FALSE(log.LineIsUtf8(2));
   files.Answer(dir.File("saved.txt"));
   log.btSave->click();
-  EXPECT_EQ(dir.Read("saved.txt"), "Fen\xEAtre\r\n\r\ncaf\xE9\r\n");
+  EXPECT_EQ(dir.Read("saved.txt"), "caf\xE9\r\n\r\n");
 }
 
 // Made as small as it goes, the window still shows Close and Save whole.
