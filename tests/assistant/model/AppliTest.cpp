@@ -125,20 +125,16 @@ TEST_F(AppliTest, TheUnitListFileIsReplacedWhole) {
 TEST_F(AppliTest, AUnitListThatCannotBeWrittenIsKeptInMemoryAndToldOnce) {
   Write("proj/P.dpr", ProgramSource("P", {"Unit1"}));
   Write("proj/Unit1.pas", "unit Unit1;");
-  auto a = TAppli::CreateFromFile(Path("proj/P.dpr"));
-  a->DataFileName = ExeDir + "P.bul";
-  std::filesystem::create_directories(a->DataFileName);
-  a->FindUnitsFromSources();
-  a->WriteUnitsToFile();
-  a->ReadUnitsFromFile();
-  EXPECT_EQ(a->Units.Count(), 1);
-  const std::string told = dialogs.Last().text;
-  a->DataFileName = ExeDir + "Q.bul";  // another list that cannot be written: nothing more is said
-  std::filesystem::create_directories(a->DataFileName);
-  a->WriteUnitsToFile();
+  auto a = TAppli::CreateNew(Path("proj/P.dpr"));  // its list, P.bul, written
+  for (const char* list : {"Q.bul", "R.bul"}) {
+    std::filesystem::create_directories(a->DataFileName = ExeDir + list);
+    a->WriteUnitsToFile();
+    a->ReadUnitsFromFile();
+    EXPECT_EQ(a->Units.Count(), 1);
+  }
   ASSERT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_EQ(told, ExeDir + "P.bul cannot be saved : Is a directory\r\n\r\nCorvane Keeps its Settings "
-                  "and Unit Lists that Cannot be Saved until it Closes and Leaves their Files as they are.");
+  EXPECT_EQ(dialogs.Last().text, ExeDir + "Q.bul cannot be saved : Is a directory\r\n\r\nCorvane Keeps its Settings and "
+                                 "Unit Lists that Cannot be Saved until it Closes and Leaves their Files as they are.");
 }
 
 // Only the name of the stored value counts: no unit list outside the

@@ -18,21 +18,15 @@
 
 namespace {
 
-std::string Xprop(const QWidget* Window, const char* Property) {
-  std::string out;
-  RunShell("xprop " + (Window ? "-id " + std::to_string(Window->windowHandle()->winId()) : "-root") + " " + Property,
-           out);
-  return out;
-}
-
 // Whether the window manager stacks Upper above every one of Lower, and
 // keeps it so a moment (it may still be at work on an earlier change).
 bool StaysAbove(const QWidget* Upper, std::initializer_list<const QWidget*> Lower) {
   const auto above = [&] {
-    std::string stacking = Xprop(nullptr, "-f _NET_CLIENT_LIST_STACKING 32i _NET_CLIENT_LIST_STACKING");
-    stacking.back() = ',';  // bottom to top: " id, id,"
+    std::string stacking;  // bottom to top: " id, id,"
+    RunShell("xprop -root -f _NET_CLIENT_LIST_STACKING 32i _NET_CLIENT_LIST_STACKING", stacking);
+    stacking.back() = ',';
     const auto at = [&](const QWidget* w) { return stacking.find(" " + std::to_string(w->windowHandle()->winId()) + ","); };
-    return at(Upper) != stacking.npos && std::ranges::all_of(Lower, [&](const QWidget* w) { return at(w) < at(Upper); });
+    return at(Upper) != stacking.npos && std::ranges::all_of(Lower, [&](auto* w) { return at(w) < at(Upper); });
   };
   return QTest::qWaitFor(above) && (QTest::qWait(300), above());
 }

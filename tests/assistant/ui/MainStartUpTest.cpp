@@ -262,8 +262,8 @@ TEST_F(MainStartUpTest, WithoutRootAProgramFolderThatTakesNoUnitListCostsOnlyThe
     fmEditor->miSaveAll->trigger();
     if (!fmEditor->close() || dir.Read("Greenhouse/Beds.pas") == beds || Report().shown) return "not saved";
     Close();
-    const std::string told = ProgramDir() + "Greenhouse.bul cannot be saved : Permission denied\r\n\r\n" + KeptInMemoryText;
-    return std::ranges::count(DialogTexts(), told) == 1 ? "" : "told: " + DialogTexts().front();
+    const std::string told = ProgramDir() + "Greenhouse.bul cannot be saved : Permission denied\r\n\r\n";
+    return std::ranges::count(DialogTexts(), told + KeptInMemoryText) == 1 ? "" : "told: " + DialogTexts().front();
   });
   ::chmod(ProgramDir().c_str(), 0755);
   EXPECT_EQ(failure, "");
