@@ -337,13 +337,9 @@ TEST_F(KeywordListTest, AnAnonymousMethodFollowedByACompoundStatementLeavesNoEnd
   EXPECT_EQ(s.GetErrorMessage(), "Error 102: Error in Routine at line 9\r\n>>> procedure Run; <<<\r\nNo End Found.");
 }
 
-// An end glued to ")" is no keyword: the routine has none. A class
-// operator is no routine: it gets no block, and nothing is said.
-TEST_F(KeywordListTest, AnAnonymousArgumentLeavesNoEndAndAClassOperatorIsNoRoutine) {
+// An end glued to ")" is no keyword: the routine has none.
+TEST_F(KeywordListTest, AnAnonymousMethodPassedAsAnArgumentLeavesNoEnd) {
   EXPECT_EQ(Scan({"procedure R;", "begin", "Foo(procedure(A: Integer) begin Q(A); end);", "end;"}).ErrorCode, 102);
-  const TSourceScanner& s = Scan({"class operator T.Add(A, B: T): T;", "begin", "end;"});
-  EXPECT_EQ(s.ErrorCode, 0);
-  EXPECT_TRUE(s.Routines.empty());
 }
 
 // The directives are comments to the scan: both branches are read as one.

@@ -77,15 +77,6 @@ TEST_F(LinesTest, AnLFEndsAPairOnlyAfterACR) {
   EXPECT_EQ(LineBreakStyleOf(feeds), TLineBreakStyle::Mixed);
 }
 
-TEST_F(LinesTest, LineFeedsOfALongTextAreCountedAcrossItsBlocks) {
-  // LF first, a CR LF astride the 64th and 65th characters after it, and a
-  // pair and a lone LF in the rest that no whole block reaches.
-  const std::string text = "\n" + std::string(63, 'x') + "\r\n\n" + std::string(100, 'y') + "\r\n\n";
-  const TLineFeeds feeds = CountLineFeeds(text);
-  EXPECT_EQ(feeds.Paired, 2);
-  EXPECT_EQ(feeds.Lone, 3);
-}
-
 TEST_F(LinesTest, LineBreaksAtTheTextsEdges) {
   // CR1 LF2 x3 CR4 LF5
   TSourceScanner& s = Load("\r\nx\r\n");

@@ -39,16 +39,6 @@ class DesktopTest : public MainTest {
   }
   void TearDown() override { SetDialogHost(&dialogs); }
 
-  // The log shown (F12) over the middle of the main window, which the user
-  // works in again.
-  static void LogOverTheMiddle(TfmMain& Window) {
-    Window.miViewLogFile->trigger();
-    fmLog->move(Window.geometry().center() - fmLog->rect().center());
-    ASSERT_TRUE(StaysAbove(fmLog, {&Window}));
-    Window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Window; }));
-  }
-
   QtDialogHost boxes;  // the real ones
 };
 
@@ -69,7 +59,11 @@ TEST_F(DesktopTest, EveryBoxStandsAboveTheLogAndTheGuide) {
   });
   answer.Then(look).Then(look);
   TfmMain& fm = Open();
-  LogOverTheMiddle(fm);
+  fm.miViewLogFile->trigger();  // the log over the middle of the main window, which the user works in again
+  fmLog->move(fm.geometry().center() - fmLog->rect().center());
+  ASSERT_TRUE(StaysAbove(fmLog, {&fm}));
+  fm.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fm; }));
   fm.miHelpAbout->trigger();
   EXPECT_TRUE(StaysAbove(fmLog, {&fm}));
   fm.miDebug->trigger();  // "View more informations ?"
