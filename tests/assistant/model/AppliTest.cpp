@@ -156,8 +156,7 @@ TEST_F(AppliTest, TheUnitListIsAlwaysInTheProgramFolder) {
   EXPECT_EQ(Read("other.bul"), line);
 }
 
-// A list named in capitals, as a settings file carried from another system
-// has it, is one; ".bul" alone names none.
+// A list named in capitals, as a settings file from another system has it, is one; ".bul" alone none.
 TEST_F(AppliTest, AStoredListInCapitalsIsOneAndABareExtensionIsRefused) {
   const std::string line = Write("a/Unit1.pas", "unit Unit1;") + ";True;1/1/2000 12:00:01 AM;Ok\r\n";
   const std::string p = Register("a/", "P", "P.BUL", line);

@@ -146,8 +146,7 @@ TEST_F(EditorScanTest, TheCountsAreThoseOfTheRoutinesStatesAndShowAgainWhenNothi
   EXPECT_EQ(LogLines(), (std::vector<std::string>{Title("Scan Source File"), "", line}));
 }
 
-// The scan ran to its end: the operation did, whatever then stops the unit
-// from being shown again.
+// The scan ran to its end, and so did the operation, whatever stops the showing after it.
 TEST_F(EditorScanTest, AScanFileThatRanToItsEndTerminatesAlsoWhenShowingItAgainStops) {
   OpenProject({{"Counts.pas", Counts}});
   ScanActions = {1, 0, 3};

@@ -242,10 +242,8 @@ TEST_F(MainStartUpTest, WithoutRootAWritableSettingsFileInAFolderThatCannotBeWri
   EXPECT_NE(settings.find("ShowGuide="), std::string::npos) << settings;
 }
 
-// The same folder, a "Corvane.ini" the user may write naming the sample
-// project, not yet registered: no unit list can be created there. The lists
-// stay in memory for the run, which is told once; registering at start,
-// Refresh List, Scan All and Save all work.
+// The same folder, a writable "Corvane.ini" naming the sample, unregistered: no unit list can be
+// created. The lists stay in memory, told once; registering, Refresh List, Scan All and Save work.
 TEST_F(MainStartUpTest, WithoutRootAProgramFolderThatTakesNoUnitListCostsOnlyTheirStorage) {
   WriteSettings("[GUI]\r\nLastApp=" + Sample() + "\r\nConfirmOverwrite=No\r\n");
   for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) ASSERT_TRUE(GiveToChild(entry.path()));

@@ -34,14 +34,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Texts one pixel per character, cut without an ellipsis.
+// Texts one pixel per character, cut without an ellipsis; columns at the default widths.
 const TRowFont OnePixel{[](const std::string& Text) { return static_cast<int>(Text.size()); },
                         [](const std::string& Text, int Width, Qt::TextElideMode Mode) {
                           const std::size_t n = std::min(Text.size(), static_cast<std::size_t>(Width));
                           return Mode == Qt::ElideLeft ? Text.substr(Text.size() - n) : Text.substr(0, n);
                         }};
 
-// Columns at the default widths.
 TSourceRowLook Look(const std::vector<std::string>& Fields, bool Selected, const std::string& RelativeTo = "") {
   return SourceRowLook(Fields, {5, 25, 445, 580, 715}, {20, 20, 420, 135, 135, 100}, OnePixel, Selected, RelativeTo);
 }
@@ -350,8 +349,7 @@ TEST_F(MainUnitsTest, TheGuideKeepsTheScannersTextWhenTheMainWindowIsActivatedAf
   QCoreApplication::sendEvent(&fm, &activate);
   EXPECT_EQ(fmGuide->GuideState, 1001);
   EXPECT_EQ(As(fmGuide->lbHeader->text()), "Source Files Scanner : Lumbrick code is maintained here.");
-  // The other way round: the main window active, a late activation of the
-  // scanner leaves the main window's text.
+  // The main window active, a late activation of the scanner leaves its text.
   fm.activateWindow();
   QTRY_COMPARE(fmGuide->GuideState, 10);
   QCoreApplication::sendEvent(fmEditor, &activate);
