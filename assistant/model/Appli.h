@@ -42,10 +42,11 @@ class TAppli {
   // Replaces the unit-list file whole: one line per unit, CR LF after each.
   // A list that cannot be written (a program folder that takes no new file,
   // say) is kept in memory for the run, its file as it was, and the user is
-  // told (TellKeptInMemory). While the settings keep their changes in memory, a list that the stored
-  // settings do not name for this application (one registered or renamed
-  // during this run) is kept in memory too, for the run: a file no stored
-  // section names would stay behind for ever.
+  // told (TellKeptInMemory). While the settings keep their changes in
+  // memory, a list that the stored settings do not name for this
+  // application (one registered or renamed during this run) is kept in
+  // memory too, for the run: a file no stored section names would stay
+  // behind for ever.
   void WriteUnitsToFile() const;
   // The units of the unit-list file (none when it is missing); a missing
   // source gives "Error", then "New" becomes "Ok".

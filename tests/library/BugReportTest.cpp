@@ -379,8 +379,7 @@ TEST_F(BugReportTest, WithoutRootAReadOnlyProgramFolderGetsTheLibrarysOwnMessage
 
 // As a user who may write "Lumbrick.ini" but not read it: its station label
 // and number are unknown, so it is not rewritten with a number alone; the
-// report is written with the first free number, and the file is told as one
-// that cannot be read.
+// report is written with the first free number.
 TEST_F(BugReportTest, AnUnreadableSettingsFileIsKeptAndTheReportWrittenAllTheSame) {
   Raise("Boom");
   const std::string ini = "[Section]\r\nStationId=Desk 4\r\nLastReportNum=7\r\n";

@@ -7,7 +7,6 @@
 
 #include <QThreadPool>
 
-
 namespace {
 
 struct Ids {
@@ -39,9 +38,7 @@ void WriteAll(int fd, const std::string& text) {
 }  // namespace
 
 std::string RunWithoutRoot(const std::function<std::string()>& body) {
-  // A child has none of its parent's threads: Qt's shared workers (painting
-  // large areas, converting images) are ended first, so that the child
-  // starts workers of its own instead of waiting for ones it does not have.
+  // Qt's shared workers (painting) are ended: the child would wait for ones it does not have.
   QThreadPool::globalInstance()->waitForDone();
   int channel[2];
   if (::pipe(channel) != 0) return "no pipe to the child";

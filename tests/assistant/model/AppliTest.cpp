@@ -120,23 +120,6 @@ TEST_F(AppliTest, TheUnitListFileIsReplacedWhole) {
   EXPECT_NE(Read("prog/P.bul").find("Unit2.pas"), std::string::npos);
 }
 
-// A unit list that cannot be written is kept in memory for the run, its
-// file as it was: the error box says which file and why, once a run.
-TEST_F(AppliTest, AUnitListThatCannotBeWrittenIsKeptInMemoryAndToldOnce) {
-  Write("proj/P.dpr", ProgramSource("P", {"Unit1"}));
-  Write("proj/Unit1.pas", "unit Unit1;");
-  auto a = TAppli::CreateNew(Path("proj/P.dpr"));  // its list, P.bul, written
-  for (const char* list : {"Q.bul", "R.bul"}) {
-    std::filesystem::create_directories(a->DataFileName = ExeDir + list);
-    a->WriteUnitsToFile();
-    a->ReadUnitsFromFile();
-    EXPECT_EQ(a->Units.Count(), 1);
-  }
-  ASSERT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_EQ(dialogs.Last().text, ExeDir + "Q.bul cannot be saved : Is a directory\r\n\r\nCorvane Keeps its Settings and "
-                                 "Unit Lists that Cannot be Saved until it Closes and Leaves their Files as they are.");
-}
-
 // Only the name of the stored value counts: no unit list outside the
 // program folder is read or deleted through it.
 TEST_F(AppliTest, TheUnitListIsAlwaysInTheProgramFolder) {
@@ -159,10 +142,8 @@ TEST_F(AppliTest, TheUnitListIsAlwaysInTheProgramFolder) {
 // A list named in capitals, as a settings file from another system has it, is one; ".bul" alone none.
 TEST_F(AppliTest, AStoredListInCapitalsIsOneAndABareExtensionIsRefused) {
   const std::string line = Write("a/Unit1.pas", "unit Unit1;") + ";True;1/1/2000 12:00:01 AM;Ok\r\n";
-  const std::string p = Register("a/", "P", "P.BUL", line);
-  const std::string q = Register("b/", "Q", ".bul", line);
-  EXPECT_EQ(TAppli::CreateFromFile(p)->Units.Count(), 1);
-  EXPECT_EQ(TAppli::CreateFromFile(q)->DataFileName, ExeDir + "Q.bul");
+  EXPECT_EQ(TAppli::CreateFromFile(Register("a/", "P", "P.BUL", line))->Units.Count(), 1);
+  EXPECT_EQ(TAppli::CreateFromFile(Register("b/", "Q", ".bul", line))->DataFileName, ExeDir + "Q.bul");
   EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 

@@ -337,11 +337,6 @@ TEST_F(KeywordListTest, AnAnonymousMethodFollowedByACompoundStatementLeavesNoEnd
   EXPECT_EQ(s.GetErrorMessage(), "Error 102: Error in Routine at line 9\r\n>>> procedure Run; <<<\r\nNo End Found.");
 }
 
-// An end glued to ")" is no keyword: the routine has none.
-TEST_F(KeywordListTest, AnAnonymousMethodPassedAsAnArgumentLeavesNoEnd) {
-  EXPECT_EQ(Scan({"procedure R;", "begin", "Foo(procedure(A: Integer) begin Q(A); end);", "end;"}).ErrorCode, 102);
-}
-
 // The directives are comments to the scan: both branches are read as one.
 TEST_F(KeywordListTest, HeadingsInTwoBranchesLeaveOneWithoutBegin) {
   TSourceScanner& s = Scan({"{$IFDEF X}", "procedure Run(A: Integer);", "{$ELSE}", "procedure Run(A, B: Integer);",

@@ -193,17 +193,11 @@ TEST_F(EditorSaveTest, AfterSaveAllTheSummaryShowsTheDateOfTheFileJustWritten) {
   EXPECT_NE(MemoLines().at(1), read);
   EXPECT_EQ(MemoLines().at(1), DateTimeToStr(UnitAt(0).FileDate));
   EXPECT_EQ(MemoLines().back(), "Code Modifications\tAdded : 2\tUpdated : 1\tRemoved : 0");
-}
-
-// A save brings the summary back only where it is shown: the keyword view,
-// the coloured code and a routine's code, each shown over the summary, stay.
-TEST_F(EditorSaveTest, ASaveLeavesTheKeywordsTheColouredCodeOrARoutineShown) {
-  OpenProject({{"Unit1.pas", units::Unit1}});
-  GUIOptions.ConfirmOverwrite = false;
-  OpenEditor();
+  // Keywords, coloured code or a routine's code shown over the summary stay: it comes back only where shown.
+  int routine = 0;
   for (QAction* view : {editor->miDebugKeywordMemo, editor->miDebugCodeMemo, static_cast<QAction*>(nullptr)}) {
-    ASSERT_NE(UnitAt(0).Scanner->AddCode(view ? 0 : 4, 1), 0);  // something to save
-    editor->DoSourcesSelectCell(0);  // the summary
+    ASSERT_NE(UnitAt(0).Scanner->RemoveCode(routine++), 0);  // something to save
+    editor->DoSourcesSelectCell(0);
     view ? view->trigger() : ClickRow(editor->sgProcs, 2);
     const std::vector<std::string> shown = MemoLines();
     editor->miSaveFile->trigger();

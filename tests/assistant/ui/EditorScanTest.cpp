@@ -142,19 +142,10 @@ TEST_F(EditorScanTest, TheCountsAreThoseOfTheRoutinesStatesAndShowAgainWhenNothi
   EXPECT_EQ(MemoLines().at(0), UnitPath("Counts.pas"));
   EXPECT_EQ(editor->GetRI(4)->State, 3);
   ScanActions = {0, 0, 0};
+  const AtUnit stop(log, 2, [] { Abort(); }, "Computing Statistics...");  // the unit's second showing, stopped
   editor->miScanFile->trigger();
   EXPECT_EQ(LogLines(), (std::vector<std::string>{Title("Scan Source File"), "", line}));
-}
-
-// The scan ran to its end, and so did the operation, whatever stops the showing after it.
-TEST_F(EditorScanTest, AScanFileThatRanToItsEndTerminatesAlsoWhenShowingItAgainStops) {
-  OpenProject({{"Counts.pas", Counts}});
-  ScanActions = {1, 0, 3};
-  OpenEditor();
-  const AtUnit stop(log, 2, [] { Abort(); }, "Computing Statistics...");  // the second count: the unit shown again
-  editor->miScanFile->trigger();
-  EXPECT_EQ(LogLines().back(), "Counts.pas\tCode Added : 4\t Updated : 0\t Removed : 1");
-  EXPECT_EQ(Status(), "Terminated (0 s)");
+  EXPECT_EQ(Status(), "Terminated (0 s)");  // the scan ran to its end, and so did the operation
 }
 
 TEST_F(EditorScanTest, ARefusedRoutineGetsARedLineWithItsReasonUnderItsUnit) {

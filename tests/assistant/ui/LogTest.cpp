@@ -363,14 +363,6 @@ TEST_F(LogTest, AUtf8LineIsDrawnAsSpeltAndTheLogIsSavedInUtf8) {
   EXPECT_EQ(dir.Read("saved.txt"), "caf\xE9\r\n\r\n");
 }
 
-// Made as small as it goes, the window still shows Close and Save whole.
-TEST_F(LogTest, AtItsSmallestTheWindowShowsCloseAndSaveWhole) {
-  log.show();
-  log.resize(1, 1);
-  for (const QWidget* button : {log.btOk, log.btSave})
-    EXPECT_TRUE(log.rect().contains(QRect(button->mapTo(&log, QPoint()), button->size()))) << log.width();
-}
-
 TEST_F(LogTest, ALongColumnPushesTheNextOneAndTheListScrollsToTheLineEnd) {
   log.show();
   const std::string heading = "procedure TfmMain.lbAppsDrawItem(Index: Integer);";

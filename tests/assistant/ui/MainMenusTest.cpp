@@ -20,8 +20,10 @@
 #include "MainFixture.h"
 #include "ModalAnswer.h"
 #include "PageControl.h"
+#include "QtDialogHost.h"
 #include "QtText.h"
 #include "RichEdit.h"
+#include "Shell.h"
 #include "SpeedButton.h"
 #include "Timer.h"
 #include "Translator.h"
@@ -30,6 +32,18 @@ namespace {
 
 namespace fs = std::filesystem;
 using MainMenusTest = MainTest;
+
+// Whether the window manager stacks Upper above every one of Lower (xprop),
+// and keeps it so a moment (it may still be at work on an earlier change).
+bool StaysAbove(const QWidget* Upper, std::initializer_list<const QWidget*> Lower) {
+  const auto above = [&] {
+    std::string stacking;  // bottom to top: " id, id,"
+    RunShell("xprop -root -f _NET_CLIENT_LIST_STACKING 32i _NET_CLIENT_LIST_STACKING | tr '\\n' ,", stacking);
+    const auto at = [&](const QWidget* w) { return stacking.find(" " + std::to_string(w->windowHandle()->winId()) + ","); };
+    return at(Upper) != stacking.npos && std::ranges::all_of(Lower, [&](auto* w) { return at(w) < at(Upper); });
+  };
+  return QTest::qWaitFor(above) && (QTest::qWait(300), above());
+}
 
 // The source-file page's three buttons side by side, at the width given.
 void ExpectButtons(const TfmMain& fm, int width) {
@@ -201,6 +215,31 @@ TEST_F(MainMenusTest, TheGuideTogglesAndRefreshesOnlyForTheMainWindow) {
   fm.miGuide->trigger();  // from the log: shown, its text left as it was
   EXPECT_TRUE(fmGuide->isVisible());
   EXPECT_EQ(fmGuide->GuideState, 1);
+}
+
+// On a desktop (scripts/desktop.sh): a box at start-up, the guide shown under it, then the about box and
+// the library's question, the log over the main window, all above the log and the guide as openbox stacks them.
+TEST_F(MainMenusTest, OnADesktopEveryBoxStandsAboveTheLogAndTheGuide) {
+  if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a desktop";
+  QtDialogHost boxes;  // the real ones
+  SetDialogHost(&boxes);
+  WriteSettings("[GUI]\r\nLastApp=" + WriteProject("Orchard", {}) + "\r\n[System]\r\nDebug=Kindle\r\n");
+  std::filesystem::create_directory(ProgramDir() + "Orchard.bul");
+  int above = 0;
+  const auto look = [&](QWidget* box) { above += StaysAbove(box, {fmLog, fmGuide}), box->close(); };
+  ModalAnswer answer([&](QWidget* box) { fmMain->tStart->Tick(), look(box); });  // the start timer's 100 ms are over
+  answer.Then(look).Then(look);
+  TfmMain& fm = Open();
+  fm.miViewLogFile->trigger();
+  fmLog->move(fm.geometry().center() - fmLog->rect().center());
+  fm.activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fm; }));
+  fm.miHelpAbout->trigger();
+  fm.miDebug->trigger();  // "View more informations ?"
+  EXPECT_EQ(above, 3);
+  EXPECT_TRUE(StaysAbove(fmLog, {&fm}) && StaysAbove(fmGuide, {&fm}));  // on top again
+  Close();
+  SetDialogHost(&dialogs);
 }
 
 // The guide and the log stay on top of the program's windows; the modal

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <sys/stat.h>
-#include <algorithm>
 #include <filesystem>
 
 #include "AppObjects.h"
@@ -36,9 +35,8 @@ namespace fs = std::filesystem;
 
 using MainStartUpTest = MainTest;
 
-const std::string KeptInMemoryText =
-    "Corvane Keeps its Settings and Unit Lists that Cannot be Saved until it Closes and Leaves their Files as they "
-    "are.";
+const std::string KeptInMemoryText = "Corvane Keeps its Settings and Unit Lists that Cannot be Saved until it Closes and "
+                                     "Leaves their Files as they are.";
 
 TEST_F(MainStartUpTest, AFirstStartShowsTheEmptyApplicationPageAndWritesItsSettings) {
   TfmMain& fm = Open();
@@ -242,8 +240,7 @@ TEST_F(MainStartUpTest, WithoutRootAWritableSettingsFileInAFolderThatCannotBeWri
   EXPECT_NE(settings.find("ShowGuide="), std::string::npos) << settings;
 }
 
-// The same folder, a writable "Corvane.ini" naming the sample, unregistered: no unit list can be
-// created. The lists stay in memory, told once; registering, Refresh List, Scan All and Save work.
+// The same folder, a writable "Corvane.ini" naming the sample: no unit list can be created, all else works.
 TEST_F(MainStartUpTest, WithoutRootAProgramFolderThatTakesNoUnitListCostsOnlyTheirStorage) {
   WriteSettings("[GUI]\r\nLastApp=" + Sample() + "\r\nConfirmOverwrite=No\r\n");
   for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) ASSERT_TRUE(GiveToChild(entry.path()));
@@ -259,9 +256,11 @@ TEST_F(MainStartUpTest, WithoutRootAProgramFolderThatTakesNoUnitListCostsOnlyThe
     SecureCode(true);
     fmEditor->miSaveAll->trigger();
     if (!fmEditor->close() || dir.Read("Greenhouse/Beds.pas") == beds || Report().shown) return "not saved";
+    Register(WriteProject("Orchard", {}));  // its list cannot be written either: nothing more is said
     Close();
-    const std::string told = ProgramDir() + "Greenhouse.bul cannot be saved : Permission denied\r\n\r\n";
-    return std::ranges::count(DialogTexts(), told + KeptInMemoryText) == 1 ? "" : "told: " + DialogTexts().front();
+    const std::vector<std::string> told{ProgramDir() + "Greenhouse.bul cannot be saved : Permission denied\r\n\r\n" +
+                                        KeptInMemoryText, "Start Scanning All Sources Files ?"};
+    return DialogTexts() == told ? "" : "told: " + DialogTexts().back();
   });
   ::chmod(ProgramDir().c_str(), 0755);
   EXPECT_EQ(failure, "");

@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 const TRowFont OnePixel{[](const std::string& Text) { return static_cast<int>(Text.size()); },
                         [](const std::string& Text, int Width, Qt::TextElideMode Mode) {
                           const std::size_t n = std::min(Text.size(), static_cast<std::size_t>(Width));
-                          return Mode == Qt::ElideLeft ? Text.substr(Text.size() - n) : Text.substr(0, n);
+                          return Text.substr(Mode == Qt::ElideLeft ? Text.size() - n : 0, n);
                         }};
 
 TSourceRowLook Look(const std::vector<std::string>& Fields, bool Selected, const std::string& RelativeTo = "") {
@@ -58,6 +58,12 @@ TEST(SourceRowTest, FieldsAreCentredUnderTheirSectionsAndTheFileNameLeftAligned)
   EXPECT_EQ(Look({"True", "/proj/Units/A.pas"}, true, "/proj/").Runs[0].Text, "Units/A.pas");
   EXPECT_EQ(Look({"True", "/other/B.pas"}, true, "/proj/").Runs[0].Text, "../other/B.pas");
   EXPECT_EQ(Look({"True", "/proj/Units/A.pas"}, true, "/proj/").Runs[0].Color, clWhite);
+  // However narrow its column, a field is cut to it; the file name at its start, so that its own name shows.
+  const TSourceRowLook narrow = SourceRowLook({"True", "/p/Long.pas", "6/15/2006 2:30:45 PM", "d", "Error"},
+                                              {5, 25, 35, 45, 55}, {20, 20, 10, 10, 10, 10}, OnePixel, false, "");
+  EXPECT_EQ(narrow.Runs[0].Text, "ng.pas");  // and each run within its column:
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(narrow.Runs[i].X >= 25 + 10 * i && narrow.Runs[i].X + narrow.Runs[i].Text.size() <= 35u + 10 * i);
 }
 
 TEST(SourceRowTest, AnIgnoredUnitIsMarkedAndPurpleAndAnErrorIsRedEvenSelected) {
@@ -69,17 +75,6 @@ TEST(SourceRowTest, AnIgnoredUnitIsMarkedAndPurpleAndAnErrorIsRedEvenSelected) {
     for (const TSourceRowRun& run : Look({"True", "/p/A.pas", "d", "d", "eRRoR"}, selected).Runs)
       EXPECT_EQ(run.Color, clRed);
   EXPECT_EQ(Look({"True", "/p/A.pas", "d", "d", "Errors"}, false).Runs[0].Color, clNavy);
-}
-
-// However narrow its column, a field is cut to stay within it; the file
-// name at its start, so that the unit's own name shows.
-TEST(SourceRowTest, EachFieldStaysWithinItsColumn) {
-  const TSourceRowLook look = SourceRowLook({"True", "/p/Long.pas", "6/15/2006 2:30:45 PM", "d", "Error"},
-                                            {5, 25, 35, 45, 55}, {20, 20, 10, 10, 10, 10}, OnePixel, false, "");
-  ASSERT_EQ(look.Runs.size(), 4u);
-  EXPECT_EQ(look.Runs[0].Text, "ng.pas");
-  for (int i = 0; i < 4; ++i)
-    EXPECT_TRUE(look.Runs[i].X >= 25 + 10 * i && look.Runs[i].X + look.Runs[i].Text.size() <= 35u + 10 * i) << i;
 }
 
 class MainUnitsTest : public MainTest {

@@ -125,7 +125,7 @@ TEST_F(ReportWindowTest, YesThenCreateWritesAndOpensTheReport) {
 
 // A log or a guide stays on top of the program's windows: the report window
 // stands above them while it is shown, so "Create BugReport" is never
-// covered; afterwards they are on top again.
+// covered; afterwards it is an ordinary window again.
 TEST_F(ReportWindowTest, TheReportStandsAboveTheAlwaysOnTopWindowsWhileShown) {
   TForm log;
   log.setWindowFlag(Qt::WindowStaysOnTopHint);
