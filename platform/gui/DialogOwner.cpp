@@ -8,5 +8,10 @@
 QWidget* DialogOwner() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   if (QWidget* active = QApplication::activeWindow()) return active;
-  return TGuiScreen::ActiveTForm();
+  if (TForm* form = TGuiScreen::ActiveTForm()) return form;
+  // The focus between two windows (a box just closed): the shown form that
+  // was active last.
+  for (TForm* form : TGuiScreen::FormList())
+    if (form->isVisible()) return form;
+  return nullptr;
 }

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 // The window a dialog belongs to: the modal dialog shown, else the active
-// window, else the form last active while it is shown; nullptr when none.
+// window, else the shown form that was active last; nullptr when none.
 QWidget* DialogOwner();
 
 // A dialog made for one showing, owned by the window it belongs to. Its

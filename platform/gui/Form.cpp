@@ -6,8 +6,10 @@
 
 #include "Application.h"
 #include "BusyGuards.h"
+#include "DialogOwner.h"
 #include "GuiScreen.h"
 #include "QtText.h"
+#include "WindowOwner.h"
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) { TGuiScreen::Register(this); }
 
@@ -29,15 +31,30 @@ int TForm::ShowModal(std::source_location where) {
   QEventLoop loop;
   loop_ = &loop;
   QPointer<TForm> alive(this);
+  // Owned by the window it is opened over, when it has no owner of its own.
+  if (parentWidget() == nullptr)
+    if (QWidget* over = DialogOwner()) opener_ = over->window();
   show();
   activateWindow();
   loop.exec(QEventLoop::DialogExec);
   // A handler may have deleted the form while it was shown.
   if (!alive) return mrCancel;
   loop_ = nullptr;
+  opener_ = nullptr;
   if (isVisible()) hide();
   setWindowModality(modality);
   return modal_result_;
+}
+
+void TForm::setVisible(bool visible) {
+  if (visible && windowState().testFlag(Qt::WindowMinimized))
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+  QWidget::setVisible(visible);
+  if (!visible) return;
+  raise();
+  if (const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : opener_.data())
+    TellOwner(*this, *owner);
+  TellOwnedWindows(*this);
 }
 
 void TForm::SetModalResult(int result) {

@@ -4,6 +4,7 @@
 // destruction, shown or not.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <string>
 
@@ -40,6 +41,12 @@ class TForm : public QWidget, public TObject {
 
   void Close() { close(); }
 
+  // Showing a form brings it out of the minimized state and in front of the
+  // others, as the original platform shows a form, and tells the window
+  // manager which window owns it and which windows it owns (WindowOwner.h);
+  // hiding it does nothing more.
+  void setVisible(bool visible) override;
+
  protected:
   // Asked before the form closes; set canClose to false to keep it open.
   // Runs guarded: an exception keeps the form open and goes to the
@@ -54,4 +61,5 @@ class TForm : public QWidget, public TObject {
  private:
   int modal_result_ = mrNone;
   QEventLoop* loop_ = nullptr;
+  QPointer<QWidget> opener_;  // the window a modal form without owner was opened over
 };

@@ -49,7 +49,9 @@ bool TOnTopWindows::eventFilter(QObject* watched, QEvent* event) {
   } else if (type == QEvent::Show && WantsOnTop(w) && !modals_.empty()) {
     GiveWay(w);
     RaiseModal();
-  } else if (type == QEvent::Hide) {
+  } else if (type == QEvent::Hide && !event->spontaneous()) {
+    // Hidden by the window manager, a window is minimized: a modal one
+    // still waits for its answer.
     ModalGone(w);
   }
   return false;
@@ -66,6 +68,14 @@ void TOnTopWindows::ModalGone(QWidget* modal) {
   const std::size_t before = modals_.size();
   modals_.erase(std::remove_if(modals_.begin(), modals_.end(), gone), modals_.end());
   if (modals_.size() == before || !modals_.empty()) return;
+  // On top again at the next event pass, unless a modal window follows at
+  // once (a box a unit in a Save All): they do not flicker between boxes.
+  QTimer::singleShot(0, this, [this] {
+    if (modals_.empty()) TakeBack();
+  });
+}
+
+void TOnTopWindows::TakeBack() {
   for (const QPointer<QWidget>& w : given_way_)
     if (w && WantsOnTop(w)) SetOnTop(w, true);
   given_way_.clear();

@@ -4,8 +4,10 @@
 // below the always-on-top layer, whatever the dialog asks. So while any
 // modal window (a message box, a file dialog, a report or options form) is
 // shown, whoever owns it and whenever it comes, those windows are ordinary
-// ones; once the last modal window is gone they are on top again. They keep
-// their place, size and visibility throughout.
+// ones; once the last modal window is gone and no other follows it in the
+// same event pass, they are on top again. They keep their place, size and
+// visibility throughout. A modal window minimized still waits: they stay
+// ordinary until it closes.
 #pragma once
 
 #include <QObject>
@@ -30,6 +32,7 @@ class TOnTopWindows final : public QObject {
   // Makes an always-on-top window ordinary for the time the modal windows
   // are shown; the window as the program built it keeps its own flags.
   void GiveWay(QWidget* window);
+  void TakeBack();
   void RaiseModal();
 
   std::vector<QPointer<QWidget>> modals_;    // in the order they were shown

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
@@ -27,22 +28,30 @@
 #include "SpeedButton.h"
 #include "Timer.h"
 #include "Translator.h"
+#include "WaitUntil.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using MainMenusTest = MainTest;
 
-// Whether the window manager stacks Upper above every one of Lower (xprop),
-// and keeps it so a moment (it may still be at work on an earlier change).
+// What the window manager says of a window (xprop): its id, its state, and
+// whether it stacks Upper above every one of Lower, once it does.
+std::string Id(const QWidget* w) { return std::to_string(w->windowHandle()->winId()); }
+std::string NetState(const QWidget* w) {
+  std::string state;
+  RunShell("xprop -id " + Id(w) + " _NET_WM_STATE", state);
+  return state;
+}
+bool Hidden(const QWidget* w) { return NetState(w).find("_HIDDEN") != std::string::npos; }
+bool OnTop(const QWidget* w) { return NetState(w).find("_ABOVE") != std::string::npos; }
 bool StaysAbove(const QWidget* Upper, std::initializer_list<const QWidget*> Lower) {
-  const auto above = [&] {
+  return WaitUntil([&] {
     std::string stacking;  // bottom to top: " id, id,"
     RunShell("xprop -root -f _NET_CLIENT_LIST_STACKING 32i _NET_CLIENT_LIST_STACKING | tr '\\n' ,", stacking);
-    const auto at = [&](const QWidget* w) { return stacking.find(" " + std::to_string(w->windowHandle()->winId()) + ","); };
+    const auto at = [&](const QWidget* w) { return stacking.find(" " + Id(w) + ","); };
     return at(Upper) != stacking.npos && std::ranges::all_of(Lower, [&](auto* w) { return at(w) < at(Upper); });
-  };
-  return QTest::qWaitFor(above) && (QTest::qWait(300), above());
+  });
 }
 
 // The source-file page's three buttons side by side, at the width given.
@@ -217,27 +226,63 @@ TEST_F(MainMenusTest, TheGuideTogglesAndRefreshesOnlyForTheMainWindow) {
   EXPECT_EQ(fmGuide->GuideState, 1);
 }
 
-// On a desktop (scripts/desktop.sh): a box at start-up, the guide shown under it, then the about box and
-// the library's question, the log over the main window, all above the log and the guide as openbox stacks them.
-TEST_F(MainMenusTest, OnADesktopEveryBoxStandsAboveTheLogAndTheGuide) {
+// On a desktop (scripts/desktop.sh), as openbox stacks and minimizes them: every box (the one at start-up
+// with the guide shown under it by the start timer, the about box, the library's question and its report
+// window) stands above the log and the guide, which stand above the main window. A box minimized takes
+// every window with it and they come back together; the log minimized comes back when shown again; boxes
+// in a row leave the log ordinary between them.
+TEST_F(MainMenusTest, OnADesktopTheWindowsStackAndMinimizeAsOneApplication) {
   if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a desktop";
   QtDialogHost boxes;  // the real ones
   SetDialogHost(&boxes);
+  UseRealReportWindow();
   WriteSettings("[GUI]\r\nLastApp=" + WriteProject("Orchard", {}) + "\r\n[System]\r\nDebug=Kindle\r\n");
   std::filesystem::create_directory(ProgramDir() + "Orchard.bul");
-  int above = 0;
-  const auto look = [&](QWidget* box) { above += StaysAbove(box, {fmLog, fmGuide}), box->close(); };
-  ModalAnswer answer([&](QWidget* box) { fmMain->tStart->Tick(), look(box); });  // the start timer's 100 ms are over
-  answer.Then(look).Then(look);
+  int above = 0, together = 0;
+  std::string out;
+  const auto look = [&](QWidget* box) {
+    above += StaysAbove(box, {fmLog, fmGuide}) && StaysAbove(fmLog, {window}) && StaysAbove(fmGuide, {window});
+  };
+  const auto minimize = [&](QWidget* box) {  // by the user, who brings it back then
+    look(box);
+    RunShell("xdotool windowminimize " + Id(box), out);
+    together += WaitUntil([&] {  // the box, minimized, still waits: the log and the guide stay ordinary
+      return Hidden(box) && Hidden(window) && Hidden(fmLog) && Hidden(fmGuide) && !OnTop(fmLog) && !OnTop(fmGuide);
+    });
+    RunShell("xdotool windowactivate " + Id(box), out);
+    look(box);
+  };
+  ModalAnswer answer([&](QWidget* box) {
+    fmGuide->setAttribute(Qt::WA_ShowWithoutActivating);  // mapped where openbox puts a window it does not focus
+    window->tStart->Tick();  // the start timer's 100 ms are over
+    above += StaysAbove(box, {fmLog, fmGuide}), box->close();  // the main window is not on the screen yet
+  });
+  answer.Then([&](QWidget* box) { minimize(box), box->close(); }).Then(ModalAnswer::Click("btYes"));
+  answer.Then([&](QWidget* report) { minimize(report), report->findChild<QToolButton*>("btClose")->click(); });
   TfmMain& fm = Open();
-  fm.miViewLogFile->trigger();
+  fmLog->show();
   fmLog->move(fm.geometry().center() - fmLog->rect().center());
-  fm.activateWindow();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fm; }));
+  RunShell("xdotool windowactivate --sync " + Id(&fm), out);
   fm.miHelpAbout->trigger();
-  fm.miDebug->trigger();  // "View more informations ?"
-  EXPECT_EQ(above, 3);
-  EXPECT_TRUE(StaysAbove(fmLog, {&fm}) && StaysAbove(fmGuide, {&fm}));  // on top again
+  fm.miDebug->trigger();  // "View more informations ?", then the report
+  EXPECT_EQ(above, 5);
+  EXPECT_EQ(together, 2);
+  EXPECT_TRUE(StaysAbove(fmLog, {&fm}) && StaysAbove(fmGuide, {&fm}) && WaitUntil([&] { return OnTop(fmLog); }));
+  RunShell("xdotool windowminimize " + Id(fmLog), out);
+  EXPECT_TRUE(WaitUntil([&] { return Hidden(fmLog) && fmLog->isMinimized(); }));
+  fm.miViewLogFile->trigger(), fm.miViewLogFile->trigger();  // F12 twice
+  EXPECT_TRUE(WaitUntil([&] { return !Hidden(fmLog); }) && StaysAbove(fmLog, {&fm}));
+  // The log's state as it changes, from two boxes in a row: given way once, on top again once.
+  const std::string spy = dir.File("spy.txt");
+  RunShell("xprop -spy -id " + Id(fmLog) + " _NET_WM_STATE > " + spy + " 2>&1 & echo $!", out);
+  const std::string pid = out.substr(0, out.size() - 1);
+  EXPECT_TRUE(WaitUntil([&] { return std::filesystem::file_size(spy) > 0; }));
+  ModalAnswer twice(ModalAnswer::Click("btOK"));
+  twice.Then(ModalAnswer::Click("btOK"));
+  ShowMessage("One"), ShowMessage("Two");
+  EXPECT_TRUE(WaitUntil([&] { return OnTop(fmLog); }));
+  RunShell("kill " + pid + "; awk '{ a = /_ABOVE/ } NR > 1 && a != b { n++ } { b = a } END { print n }' " + spy, out);
+  EXPECT_EQ(out, "2\n");
   Close();
   SetDialogHost(&dialogs);
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWindow>
@@ -144,7 +145,7 @@ TEST_F(ReportWindowTest, TheReportStandsAboveTheAlwaysOnTopWindowsWhileShown) {
   auto* window = dynamic_cast<TfmLumbrick*>(fmLumbrick);
   EXPECT_EQ(modal, window);
   EXPECT_TRUE(onTop);
-  EXPECT_TRUE(log.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return log.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); }));
   EXPECT_FALSE(window->isVisible());
 }
 

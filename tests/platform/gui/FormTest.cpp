@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QWindow>
 #include <vector>
 
@@ -172,7 +173,7 @@ TEST(Form, AModalFormStandsAboveEveryWindowWhileItIsShown) {
   auto* form = new ChoiceForm;
   form->setParent(&opener, Qt::Window);
   form->setGeometry(42, 45, 300, 200);
-  bool onTop = false;
+  bool onTop = false, onTopMinimized = false;
   QWidget* modal = nullptr;
   QWidget* parent = nullptr;
   std::vector<QRect> places;
@@ -183,13 +184,21 @@ TEST(Form, AModalFormStandsAboveEveryWindowWhileItIsShown) {
     places.push_back(shown->geometry());
     ModalAnswer::Click("btOk")(shown);
   };
-  ModalAnswer answer(look);
+  ModalAnswer answer([&](QWidget* shown) {
+    ShowMessage("Over the form");  // once it is gone, the form still waits
+    shown->setWindowState(Qt::WindowMinimized);  // and so it does minimized
+    QCoreApplication::processEvents();
+    onTopMinimized = !log.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    shown->setWindowState(Qt::WindowNoState);
+    look(shown);
+  });
+  answer.Then(ModalAnswer::Click("btOK"));
   EXPECT_EQ(form->ShowModal(), mrOk);
   EXPECT_TRUE(answer.Done());
-  EXPECT_TRUE(onTop);
+  EXPECT_TRUE(onTop && onTopMinimized);
   EXPECT_EQ(modal, form);
   EXPECT_EQ(parent, &opener);
-  EXPECT_TRUE(log.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return log.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); }));
   EXPECT_TRUE(form->isWindow());
   ModalAnswer again(look);
   EXPECT_EQ(form->ShowModal(), mrOk);
