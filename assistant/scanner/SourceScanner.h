@@ -120,6 +120,8 @@ class TSourceScanner {
   bool CheckRightDelimitedToken(std::string_view Token, std::string_view Extra, int P) const;
   // At or after From: code that is not a blank, TAB, CR or LF.
   int FindFirstSignificantChar(int From) const;
+  // The last such character before P.
+  int LastSignificantCharBefore(int P) const;
   // A delimited Token after TokenPos (set to Start first) whose next
   // significant character is C, at CharPos: how "end" + "." is found.
   bool FindRightDelimitedToken(std::string_view Token, char C, int& CharPos, int& TokenPos, int Start) const;
