@@ -259,9 +259,10 @@ void TSourceScanner::RemoveInitializationSection() try {
 }
 
 // A type declared in the implementation section goes with the keywords up to
-// its end: its method declarations and variant parts included. A type keyword
-// that no end closes (procedure of object, class of, a class method's class
-// prefix, a forward class) goes alone.
+// its end: its method declarations, class members (class methods, class
+// operators, class var) and variant parts included. A type keyword that no
+// end closes (procedure of object, class of, a class method's class prefix,
+// a forward class), or whose walk meets a nested type first, goes alone.
 void TSourceScanner::RemoveTypeDeclarations() try {
   for (int kind : {kwRecord, kwClass, kwObject, kwDispinterface, kwInterfaceType}) {
     int i;
@@ -270,6 +271,7 @@ void TSourceScanner::RemoveTypeDeclarations() try {
       for (std::size_t j = i + 1; j < Keywords.size(); ++j) {
         const int k = Keywords[j]->Keyword;
         if (k == kwCase || IsRoutineKind(k)) continue;
+        if (k == kwClass && !DeclaresClassType(Keywords[j]->Position)) continue;  // a class member
         if (k == kwEnd) end = static_cast<int>(j);
         break;
       }
@@ -278,6 +280,16 @@ void TSourceScanner::RemoveTypeDeclarations() try {
   }
 } catch (...) {
   VIX->Push("Procedure TSourceScanner.RemoveTypeDeclarations");
+  throw;
+}
+
+// "class" after "=" declares a class type ("= class", "= class(", "= class
+// of", "= class;"); anywhere else it makes a member a class member.
+bool TSourceScanner::DeclaresClassType(int Position) const try {
+  const int before = LastSignificantCharBefore(Position);
+  return before != -1 && Text[before - 1] == '=';
+} catch (...) {
+  VIX->Push("Function TSourceScanner.DeclaresClassType");
   throw;
 }
 

@@ -284,6 +284,9 @@ class TSourceScanner {
   // The routine at i has no begin of its own there, though a routine follows
   // it: its body begins elsewhere (an include file). It is left alone.
   bool HasNoBodyOfItsOwn(std::size_t i) const;
+  // The "class" keyword at Position declares a class type, rather than
+  // making a member of one a class member.
+  bool DeclaresClassType(int Position) const;
   // Whether a keyword other than the block's own clause still refers to the
   // try, clause or end at these indices (which RemoveCode would take out).
   bool BlockIsReferredTo(int Try, int Clause, int End) const;

@@ -104,12 +104,11 @@ TEST_F(KeywordListTest, TypesDeclaredInTheImplementationGoThroughTheirEnd) {
   EXPECT_THAT(Kinds(s), ElementsAre("procedure", "begin", "end"));
 }
 
-TEST_F(KeywordListTest, AClassMethodDeclaredAfterAnOrdinaryOneLeavesItBehind) {
+TEST_F(KeywordListTest, AClassMethodDeclaredAfterAnOrdinaryOneGoesWithItsType) {
   TSourceScanner& s = Scan({"type", "  THelper = class", "    procedure Go;", "    class function Make: THelper;",
                             "  end;", "procedure A;", "begin", "end;"});
-  EXPECT_EQ(s.ErrorCode, 101);
-  EXPECT_EQ(s.ErrorTitle, "Error in Routine at line 11");
-  EXPECT_EQ(s.ErrorText, ">>> procedure Go; <<<\r\nNo Begin Found.");
+  ASSERT_EQ(s.ErrorCode, 0) << s.GetErrorMessage();
+  EXPECT_THAT(Kinds(s), ElementsAre("procedure", "begin", "end"));
 }
 
 TEST_F(KeywordListTest, ANestedRecordTypeLeavesAnUnexpectedEnd) {
