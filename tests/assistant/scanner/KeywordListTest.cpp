@@ -344,6 +344,17 @@ TEST_F(KeywordListTest, HeadingsInTwoBranchesLeaveOneWithoutBegin) {
             "Error 101: Error in Routine at line 10\r\n>>> procedure Run(A: Integer); <<<\r\nNo Begin Found.");
 }
 
+// A configuration would run the Pascal body in the other branch without its
+// block, whichever body comes first.
+TEST_F(KeywordListTest, AWholeBodyInPascalInAnotherBranchRefusesTheUnit) {
+  for (const std::string_view first : {"begin", "asm"}) {
+    TSourceScanner& s = Scan({"function F: Integer;", "{$IFDEF X}", first, "end;", "{$ELSE}", "begin", "end;",
+                              "{$ENDIF}", "procedure G;", "begin", "end;"});
+    EXPECT_EQ(s.GetErrorMessage(),
+              "Error 102: Error in Routine at line 9\r\n>>> function F: Integer; <<<\r\nNo End Found.");
+  }
+}
+
 TEST_F(KeywordListTest, BeginsInTwoBranchesLeaveTheRoutineWithoutEnd) {
   TSourceScanner& s = Scan({"procedure Run;", "{$IFDEF X}", "begin", "  WriteLn('x');", "{$ELSE}", "begin",
                             "  WriteLn('y');", "{$ENDIF}", "end;"});
