@@ -36,18 +36,6 @@ std::string IndentAfterLineBreaks(const std::string& S, const std::string& Lead)
   throw;
 }
 
-bool IsSpace(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// The last code character before P that is not a blank, TAB or line break.
-int LastSignificantBefore(const TSourceScanner& S, int P) try {
-  for (int p = std::min(P - 1, static_cast<int>(S.Text.size())); p >= 1; --p)
-    if (!IsSpace(S.Text[p - 1]) && S.CharIsCode(p)) return p;
-  return -1;
-} catch (...) {
-  VIX->Push("Function LastSignificantBefore");
-  throw;
-}
-
 // The last character of the keyword K.
 int KeywordLast(const TKeywordInfo& K) try {
   return K.Position + static_cast<int>(K.GetKeyword().size()) - 1;
@@ -143,9 +131,9 @@ int TSourceScanner::AddCode(int RoutineIndex, int NewState) try {
     if (Keywords[i]->Position < tryPos || Keywords[i]->Position >= endLine) return Refuse(RefusedKeywordsOnLines);
   if (!CodeReadAt(*this, begin, tryPos) || !CodeReadAt(*this, begin, endLine)) return Refuse(RefusedBlockInComment);
   if (!BodyIsBalanced(*this, first, last)) return Refuse(RefusedUnbalanced);
-  const int beforeTry = LastSignificantBefore(*this, tryPos);
+  const int beforeTry = LastSignificantCharBefore(tryPos);
   if (beforeTry != begin + 4 && Text[beforeTry - 1] != ';') return Refuse(RefusedSplitStatement);
-  const int beforeEndLine = LastSignificantBefore(*this, endLine);
+  const int beforeEndLine = LastSignificantCharBefore(endLine);
   if (FindFirstSignificantChar(endLine) != end && Text[beforeEndLine - 1] != ';' && beforeEndLine != begin + 4)
     return Refuse(RefusedSplitStatement);
 
@@ -246,12 +234,12 @@ int TSourceScanner::RemoveCode(int RoutineIndex) try {
   if (semi == -1 || e == -1 || Keywords[e].get() != clause.kiEnd || semi >= end ||
       FindFirstSignificantChar(clause.kiEnd->Position + 3) != semi || e + 1 >= static_cast<int>(Keywords.size()))
     return Refuse(RefusedBlockEnd);
-  const int beforeTry = LastSignificantBefore(*this, tryPos);
+  const int beforeTry = LastSignificantCharBefore(tryPos);
   const TKeywordInfo& opener = *Keywords[t - 1];
   const bool listBefore = Text[beforeTry - 1] == ';' ||
                           (beforeTry == KeywordLast(opener) && (IsOpeningKind(opener.Keyword) || IsClauseKind(opener.Keyword)) &&
                            opener.Keyword != kwCase && opener.Keyword != kwAsm);
-  const int beforeClause = LastSignificantBefore(*this, clausePos);
+  const int beforeClause = LastSignificantCharBefore(clausePos);
   const bool closedBefore = Text[beforeClause - 1] == ';' || beforeClause == tryPos + 2 ||
                             (Keywords[e + 1]->Keyword == kwEnd && FindFirstSignificantChar(semi + 1) == Keywords[e + 1]->Position);
   if (!listBefore || !closedBefore) return Refuse(RefusedMeaning);

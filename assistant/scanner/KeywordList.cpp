@@ -3,6 +3,7 @@
 // the debug listing.
 #include <algorithm>
 
+#include "ConditionalDirectives.h"
 #include "KeywordKinds.h"
 #include "Lumbrick.h"
 #include "RefusalReasons.h"
@@ -76,13 +77,21 @@ void TSourceScanner::FillKeyWordsList() try {
 
       // Levels: a routine, its begin and its closing end share one level; the
       // keywords of its body lie one deeper, an except or finally at the
-      // level of its try.
+      // level of its try. A body in another branch of the directives than the
+      // routine's body just closed is another body of that routine, for other
+      // configurations: it takes the routine's level, so that what follows
+      // keeps its own.
       const std::size_t n = Keywords.size();
       int level = 0;
       int routineLevel = -1;
+      std::size_t closing = n;  // the end that closed a routine just before
       for (std::size_t i = 0; i < n; ++i) {
         ShowPassProgress("Keyword ", i, n, " (1)");
         TKeywordInfo& k = *Keywords[i];
+        if (closing + 1 == i && (k.Keyword == kwBegin || k.Keyword == kwAsm) &&
+            InAnotherBranch(*this, Keywords[closing]->Position, k.Position))
+          routineLevel = ++level;
+        closing = n;
         k.Level = level;
         if (IsRoutineKind(k.Keyword)) {
           k.Level = ++level;
@@ -95,6 +104,7 @@ void TSourceScanner::FillKeyWordsList() try {
           if (routineLevel == level) {
             --level;
             --routineLevel;
+            closing = i;
           }
         }
       }
@@ -166,6 +176,22 @@ std::size_t TSourceScanner::RoutineScopeEnd(std::size_t i) const try {
   return Keywords.size();
 } catch (...) {
   VIX->Push("Function TSourceScanner.RoutineScopeEnd");
+  throw;
+}
+
+// A begin of its level after its end, before the next routine of its level
+// or the code around it: a body for other configurations, which no block
+// would protect (one in asm never has a block).
+bool TSourceScanner::HasOtherPascalBody(std::size_t i) const try {
+  const auto& routine = static_cast<const TRoutineInfo&>(*Keywords[i]);
+  for (std::size_t j = IndexOfKeyword(routine.kiEnd) + 1; j < Keywords.size(); ++j) {
+    const TKeywordInfo& k = *Keywords[j];
+    if (k.Level < routine.Level || (k.Level == routine.Level && IsRoutineKind(k.Keyword))) break;
+    if (k.Keyword == kwBegin && k.Level == routine.Level) return true;
+  }
+  return false;
+} catch (...) {
+  VIX->Push("Function TSourceScanner.HasOtherPascalBody");
   throw;
 }
 
@@ -259,9 +285,10 @@ void TSourceScanner::RemoveInitializationSection() try {
 }
 
 // A type declared in the implementation section goes with the keywords up to
-// its end: its method declarations and variant parts included. A type keyword
-// that no end closes (procedure of object, class of, a class method's class
-// prefix, a forward class) goes alone.
+// its end: its method declarations, class members (class methods, class
+// operators, class var) and variant parts included. A type keyword that no
+// end closes (procedure of object, class of, a class method's class prefix,
+// a forward class), or whose walk meets a nested type first, goes alone.
 void TSourceScanner::RemoveTypeDeclarations() try {
   for (int kind : {kwRecord, kwClass, kwObject, kwDispinterface, kwInterfaceType}) {
     int i;
@@ -270,6 +297,7 @@ void TSourceScanner::RemoveTypeDeclarations() try {
       for (std::size_t j = i + 1; j < Keywords.size(); ++j) {
         const int k = Keywords[j]->Keyword;
         if (k == kwCase || IsRoutineKind(k)) continue;
+        if (k == kwClass && !DeclaresClassType(Keywords[j]->Position)) continue;  // a class member
         if (k == kwEnd) end = static_cast<int>(j);
         break;
       }
@@ -278,6 +306,16 @@ void TSourceScanner::RemoveTypeDeclarations() try {
   }
 } catch (...) {
   VIX->Push("Procedure TSourceScanner.RemoveTypeDeclarations");
+  throw;
+}
+
+// "class" after "=" declares a class type ("= class", "= class(", "= class
+// of", "= class;"); anywhere else it makes a member a class member.
+bool TSourceScanner::DeclaresClassType(int Position) const try {
+  const int before = LastSignificantCharBefore(Position);
+  return before != -1 && Text[before - 1] == '=';
+} catch (...) {
+  VIX->Push("Function TSourceScanner.DeclaresClassType");
   throw;
 }
 
@@ -323,6 +361,7 @@ void TSourceScanner::CheckKeywordsList() try {
       if (ErrorCode == 0 && routine.kiBegin == nullptr) fail(101, "No Begin Found.");
       if (ErrorCode == 0 && routine.kiEnd == nullptr) fail(102, "No End Found.");
       if (ErrorCode == 0 && routine.kiEnd->Position <= routine.kiBegin->Position) fail(104, "Invalid End.");
+      if (ErrorCode == 0 && HasOtherPascalBody(i)) fail(102, "No End Found.");
     }
     if (IsClauseKind(k.Keyword) && static_cast<const TExceptClauseInfo&>(k).kiEnd == nullptr)
       SetErrorMessage(151, Trt("Error in Except Clause at line ") + line(), k.GetKeyword() + ": " + Trt("No End Found."));

@@ -120,6 +120,8 @@ class TSourceScanner {
   bool CheckRightDelimitedToken(std::string_view Token, std::string_view Extra, int P) const;
   // At or after From: code that is not a blank, TAB, CR or LF.
   int FindFirstSignificantChar(int From) const;
+  // The last such character before P.
+  int LastSignificantCharBefore(int P) const;
   // A delimited Token after TokenPos (set to Start first) whose next
   // significant character is C, at CharPos: how "end" + "." is found.
   bool FindRightDelimitedToken(std::string_view Token, char C, int& CharPos, int& TokenPos, int Start) const;
@@ -282,6 +284,12 @@ class TSourceScanner {
   // The routine at i has no begin of its own there, though a routine follows
   // it: its body begins elsewhere (an include file). It is left alone.
   bool HasNoBodyOfItsOwn(std::size_t i) const;
+  // The routine at i has another body after its end, in another branch of
+  // the directives, that is not written in asm: no block would protect it.
+  bool HasOtherPascalBody(std::size_t i) const;
+  // The "class" keyword at Position declares a class type, rather than
+  // making a member of one a class member.
+  bool DeclaresClassType(int Position) const;
   // Whether a keyword other than the block's own clause still refers to the
   // try, clause or end at these indices (which RemoveCode would take out).
   bool BlockIsReferredTo(int Try, int Clause, int End) const;

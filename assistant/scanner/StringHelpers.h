@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+// A blank, TAB, CR or LF: what stands between tokens.
+constexpr bool IsBlank(char C) noexcept { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }
+
 // The text with its first character upper-cased (ASCII a to z only).
 std::string UpperInitial(std::string_view S);
 // The characters from Start to the end; empty when Start lies past the end.

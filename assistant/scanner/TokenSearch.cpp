@@ -12,8 +12,6 @@ namespace {
 
 char LowerAscii(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
-bool IsBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 }  // namespace
 
 int TSourceScanner::PosAfterInCode(std::string_view Sub, int From) const try {
@@ -119,6 +117,15 @@ int TSourceScanner::FindFirstSignificantChar(int From) const try {
   return -1;
 } catch (...) {
   VIX->Push("Function TSourceScanner.FindFirstSignificantChar");
+  throw;
+}
+
+int TSourceScanner::LastSignificantCharBefore(int P) const try {
+  for (int p = std::min(P - 1, Length()); p >= 1; --p)
+    if (!IsBlank(Text[p - 1]) && CharIsCode(p)) return p;
+  return -1;
+} catch (...) {
+  VIX->Push("Function TSourceScanner.LastSignificantCharBefore");
   throw;
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ConditionalDirectives.h"
 #include "Lumbrick.h"
 #include "RefusalReasons.h"
 #include "SourceScanner.h"
+#include "StringHelpers.h"
 #include "SysUtils.h"
 #include "UsesConditions.h"
 
@@ -18,89 +20,6 @@ const std::string CRLF = "\r\n";
 constexpr std::string_view GuardOpening = "{$IF NOT DECLARED(TLumbrick)}";
 constexpr std::string_view GuardClause = "Uses Lumbrick;";
 constexpr std::string_view GuardClosing = "{$IFEND}";
-
-enum class TDirective { Open, Else, ElseIf, Close, Other };
-
-// What follows a place where code is read: the next code character that is
-// not a blank, the next directive, or the end of the code (the text after
-// the final end, a construct left open, the end of the text).
-struct TEvent {
-  enum TType { End, Code, Directive } Type = End;
-  int Pos = -1;   // first character
-  int Last = -1;  // last character
-  TDirective Kind = TDirective::Other;
-};
-
-bool IsBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// The kind of the directive whose name starts at index I of Text.
-TDirective DirectiveKind(const std::string& Text, std::size_t I) try {
-  std::string name;
-  for (; I < Text.size() && std::isalpha(static_cast<unsigned char>(Text[I])); ++I)
-    name += static_cast<char>(std::toupper(static_cast<unsigned char>(Text[I])));
-  if (name == "IF" || name == "IFDEF" || name == "IFNDEF" || name == "IFOPT") return TDirective::Open;
-  if (name == "ELSE") return TDirective::Else;
-  if (name == "ELSEIF") return TDirective::ElseIf;
-  if (name == "ENDIF" || name == "IFEND") return TDirective::Close;
-  return TDirective::Other;
-} catch (...) {
-  VIX->Push("Function DirectiveKind");
-  throw;
-}
-
-// From must be a place where code is read: a comment met on the way is then
-// known to open there.
-TEvent NextEvent(const TSourceScanner& S, int From) try {
-  const std::string& t = S.Text;
-  const int n = static_cast<int>(t.size());
-  for (int p = std::max(From, 1); p <= n;) {
-    const char c = t[p - 1];
-    if (IsBlank(c)) {
-      ++p;
-      continue;
-    }
-    const int status = S.CharStatus(p);
-    if ((status == 2 && c == '{') || (status == 4 && c == '(')) {
-      const bool brace = c == '{';
-      const std::size_t body = brace ? p : p + 1;  // the index after "{" or "(*"
-      const std::size_t close = brace ? t.find('}', body) : t.find("*)", body);
-      if (close == std::string::npos) return {};
-      const int last = static_cast<int>(close) + (brace ? 1 : 2);
-      if (body < t.size() && t[body] == '$') return {TEvent::Directive, p, last, DirectiveKind(t, body + 1)};
-      p = last + 1;
-    } else if (status == 3) {
-      while (p <= n && S.CharStatus(p) == 3) ++p;
-    } else if (status == 0 || status == 1) {
-      return {TEvent::Code, p, p};
-    } else {
-      return {};
-    }
-  }
-  return {};
-} catch (...) {
-  VIX->Push("Function NextEvent");
-  throw;
-}
-
-// The nesting of conditional blocks at To, counted from From; -1 when a
-// branch or the end of a block that was open at From comes first, To then
-// standing under other conditions than From.
-int DirectiveDepth(const TSourceScanner& S, int From, int To) try {
-  int depth = 0;
-  for (TEvent e = NextEvent(S, From); e.Type != TEvent::End && e.Pos < To; e = NextEvent(S, e.Last + 1)) {
-    if (e.Type != TEvent::Directive || e.Kind == TDirective::Other) continue;
-    if (e.Kind == TDirective::Open)
-      ++depth;
-    else if (depth == 0)
-      return -1;
-    else if (e.Kind == TDirective::Close)
-      --depth;
-  }
-  return depth;
-} catch (...) {
-  VIX->Push("Function DirectiveDepth");
-  throw;
-}
 
 // The head of a section as the configurations read it: in each branch, the
 // conditional blocks up to its first code, which is a uses clause or not.

@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, FpcIntegrationTest,
 // Units that name their implementation units under conditional directives,
 // as units for several platforms do, are secured for every configuration:
 // built with X, with Y and with neither defined, the secured program runs as
-// the original did, the library now receiving the routine chains.
+// the original did, the library now receiving the routine chains. A routine
+// whose body for X is written in asm keeps it without a block.
 TEST_F(FpcTest, UnitsWithConditionalUsesClausesCompileInEveryConfiguration) {
   const auto runEach = [this] {
     std::string output;

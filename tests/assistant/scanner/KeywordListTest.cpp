@@ -104,12 +104,11 @@ TEST_F(KeywordListTest, TypesDeclaredInTheImplementationGoThroughTheirEnd) {
   EXPECT_THAT(Kinds(s), ElementsAre("procedure", "begin", "end"));
 }
 
-TEST_F(KeywordListTest, AClassMethodDeclaredAfterAnOrdinaryOneLeavesItBehind) {
+TEST_F(KeywordListTest, AClassMethodDeclaredAfterAnOrdinaryOneGoesWithItsType) {
   TSourceScanner& s = Scan({"type", "  THelper = class", "    procedure Go;", "    class function Make: THelper;",
                             "  end;", "procedure A;", "begin", "end;"});
-  EXPECT_EQ(s.ErrorCode, 101);
-  EXPECT_EQ(s.ErrorTitle, "Error in Routine at line 11");
-  EXPECT_EQ(s.ErrorText, ">>> procedure Go; <<<\r\nNo Begin Found.");
+  ASSERT_EQ(s.ErrorCode, 0) << s.GetErrorMessage();
+  EXPECT_THAT(Kinds(s), ElementsAre("procedure", "begin", "end"));
 }
 
 TEST_F(KeywordListTest, ANestedRecordTypeLeavesAnUnexpectedEnd) {
@@ -343,6 +342,17 @@ TEST_F(KeywordListTest, HeadingsInTwoBranchesLeaveOneWithoutBegin) {
                             "{$ENDIF}", "begin", "  WriteLn('run');", "end;"});
   EXPECT_EQ(s.GetErrorMessage(),
             "Error 101: Error in Routine at line 10\r\n>>> procedure Run(A: Integer); <<<\r\nNo Begin Found.");
+}
+
+// A configuration would run the Pascal body in the other branch without its
+// block, whichever body comes first.
+TEST_F(KeywordListTest, AWholeBodyInPascalInAnotherBranchRefusesTheUnit) {
+  for (const std::string_view first : {"begin", "asm"}) {
+    TSourceScanner& s = Scan({"function F: Integer;", "{$IFDEF X}", first, "end;", "{$ELSE}", "begin", "end;",
+                              "{$ENDIF}", "procedure G;", "begin", "end;"});
+    EXPECT_EQ(s.GetErrorMessage(),
+              "Error 102: Error in Routine at line 9\r\n>>> function F: Integer; <<<\r\nNo End Found.");
+  }
 }
 
 TEST_F(KeywordListTest, BeginsInTwoBranchesLeaveTheRoutineWithoutEnd) {

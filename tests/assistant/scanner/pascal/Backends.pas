@@ -25,15 +25,35 @@ const
   Name = 'plain';
 {$IFEND}
 
+var
+  Current: string;
+
 function BackendName: string;
 begin
-  Result := Name;
+  Result := Current;
 end;
 
-procedure Check(N: Integer);
+{ A body for X in asm, which gets no block, and one in Pascal for the others. }
+function Twice(N: Integer): Integer;
+{$IFNDEF X}
 begin
   if N > 1 then
     raise TObject.Create;
+  Result := N * 2;
+end;
+{$ELSE}
+asm
+  lea eax, [edi + edi]
+end;
+{$ENDIF}
+
+procedure Check(N: Integer);
+begin
+  if Twice(N) > 2 then
+    raise TObject.Create;
 end;
 
+{ An initialization part of the old kind: its begin is no routine's. }
+begin
+  Current := Name;
 end.

@@ -40,6 +40,11 @@ begin
           M.Kind := skNone;
           MakeShape(M);
         end;
+      5:
+        begin
+          WriteLn('width ', SpanWidth(1, 3));
+          SpanWidth(3, 1);
+        end;
     end;
     WriteLn(Title, ': done');
   except
@@ -53,5 +58,6 @@ begin
   Scenario('negative', 2);
   Scenario('square', 3);
   Scenario('none', 4);
+  Scenario('span', 5);
   WriteLn('destroyed ', Destroyed);
 end.

@@ -49,6 +49,7 @@ type
 function MakeShape(const M: TMeasure): TShape;
 function TotalArea(const Shapes: array of TShape): Double;
 procedure Log(const S: string; Indent: Integer = 0);
+function SpanWidth(Lo, Hi: Integer): Integer;
 
 var
   Destroyed: Integer = 0;
@@ -65,6 +66,57 @@ type
       False: (A, B: Integer);
       True: (Whole: Int64);
   end;
+
+  { A private span: its methods, class operators and class function go with
+    its end. }
+  TSpan = record
+    Lo, Hi: Integer;
+    procedure Check;
+    function Len: Integer;
+    class operator Add(const A, B: TSpan): TSpan;
+    class operator Equal(const A, B: TSpan): Boolean;
+    class function Make(ALo, AHi: Integer): TSpan; static;
+  end;
+
+{ Operators: no routine keyword, no block. }
+class operator TSpan.Add(const A, B: TSpan): TSpan;
+begin
+  Result := TSpan.Make(A.Lo + B.Lo, A.Hi + B.Hi);
+end;
+
+class operator TSpan.Equal(const A, B: TSpan): Boolean;
+begin
+  Result := A.Len = B.Len;
+end;
+
+procedure TSpan.Check;
+begin
+  if Hi < Lo then
+    raise ERangeError.CreateFmt('span %d..%d reversed', [Lo, Hi]);
+end;
+
+function TSpan.Len: Integer;
+begin
+  Check;
+  Result := Hi - Lo;
+end;
+
+class function TSpan.Make(ALo, AHi: Integer): TSpan;
+begin
+  Result.Lo := ALo;
+  Result.Hi := AHi;
+end;
+
+function SpanWidth(Lo, Hi: Integer): Integer;
+var
+  S: TSpan;
+begin
+  S := TSpan.Make(Lo, Hi);
+  if S = TSpan.Make(0, 0) then
+    Result := 0
+  else
+    Result := (S + S).Len;
+end;
 
 procedure Log(const S: string; Indent: Integer);
 begin
