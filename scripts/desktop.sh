@@ -30,6 +30,16 @@ for _ in $(seq 200); do
 done
 export DISPLAY=":$(head -n1 "$work/display")"
 
+# A window manager started too early cannot open the display: wait until the
+# display answers a client.
+answered=""
+for _ in $(seq 200); do
+  xdpyinfo >/dev/null 2>&1 && { answered=1; break; }
+  kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+[ -n "$answered" ] || { echo "$0: display $DISPLAY does not answer" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
 # The window manager is ready once it names itself on the root window.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!

@@ -174,6 +174,9 @@ void TfmMain::btRemoveClick(QObject*) try {
     // The details shown belonged to a line that moved or went.
     ShownAppliIndex = -1;
     for (QLineEdit* edit : {edDPR, edSearchPath, edUpdate, edCreation}) Blank(edit);
+    // With no line shown, a click on the tab opens the current application.
+    PageControl1->setTabText(PageControl1->indexOf(tsUnits),
+                             Qs(CurrentAppli ? CurrentAppli->FileName : "No Application Selected"));
   }
   FillListBox();
 } catch (...) {

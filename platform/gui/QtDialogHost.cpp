@@ -1,6 +1,7 @@
 #include "QtDialogHost.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,8 +10,34 @@
 
 #include "DialogOwner.h"
 #include "QtText.h"
+#include "TitleBar.h"
 
 namespace {
+
+// A box as wide as its title needs. Qt sizes its boxes anew when they show
+// and at each layout request, by their contents (the message box a fixed
+// size, the input box its layout's minimum): the title's width is applied
+// after each, and a box widened as it shows is centred again.
+template <class TDialog>
+class TTitled final : public TDialog {
+ public:
+  using TDialog::TDialog;
+
+ protected:
+  bool event(QEvent* e) override {
+    const bool done = TDialog::event(e);
+    if (e->type() != QEvent::Show && e->type() != QEvent::LayoutRequest) return done;
+    const int titleWidth = TitleBarWidth(*this);
+    if (this->width() >= titleWidth) return done;
+    if (this->maximumWidth() < titleWidth) this->setMaximumWidth(titleWidth);
+    this->setMinimumWidth(titleWidth);
+    if (e->type() == QEvent::Show && !this->testAttribute(Qt::WA_Moved)) {
+      this->adjustPosition(this->parentWidget());
+      this->setAttribute(Qt::WA_Moved, false);  // as QDialog leaves it
+    }
+    return done;
+  }
+};
 
 struct ButtonKind {
   TMsgDlgBtn button;
@@ -106,7 +133,7 @@ BoxLayout MessageBoxLayout(unsigned flags) {
 }
 
 int ShowBox(const char* boxName, const BoxLayout& layout, const DialogRequest& r) {
-  TOwnedDialog<QMessageBox> owned;
+  TOwnedDialog<TTitled<QMessageBox>> owned;
   QMessageBox& box = *owned;
   box.setObjectName(QString::fromLatin1(boxName));
   box.setIcon(layout.icon);
@@ -140,7 +167,7 @@ int ShowBox(const char* boxName, const BoxLayout& layout, const DialogRequest& r
 }
 
 DialogAnswer ShowInputQuery(const DialogRequest& r) {
-  TOwnedDialog<QInputDialog> owned;
+  TOwnedDialog<TTitled<QInputDialog>> owned;
   QInputDialog& dialog = *owned;
   dialog.setObjectName(QStringLiteral("InputQuery"));
   dialog.setWindowModality(Qt::ApplicationModal);

@@ -8,6 +8,8 @@
 
 #include "AppliList.h"
 #include "CommonGlobals.h"
+#include "FileSizeLimit.h"
+#include "KeptInMemory.h"
 #include "ModelFixture.h"
 #include "Settings.h"
 
@@ -202,6 +204,8 @@ TEST_F(AppliTest, AStoredNameThatIsNoUnitListOfItsOwnIsRefusedOnceAndLeavesThatF
   EXPECT_FALSE(std::filesystem::exists(ExeDir + "P1.bul"));
 }
 
+// A list that cannot be written is kept for the run, the next run reads its
+// file, and an application removed and added again writes a new one.
 // While the settings keep their changes in memory, the lists of the
 // applications their stored sections name are written as ever; a list no
 // stored section names is kept in memory for the run, and the list of an
@@ -211,6 +215,21 @@ TEST_F(AppliTest, WhileTheSettingsAreKeptInMemoryOnlyTheListsOfStoredSectionsAre
   const std::string line = u1 + ";True;1/1/2000 12:00:01 AM;Ok\r\n";
   const std::string p = Register("p/", "P", "P.bul", line);
   const std::string q = Write("q/Q.dpr", ProgramSource("Q", {"Unit1 in '..\\p\\Unit1.pas'"}));
+  const std::string r = Register("r/", "R", "R.bul", line);
+  auto kept = TAppli::CreateFromFile(r);
+  kept->Units.GetUnit(0)->Included = false;
+  const auto keep = [&] { const FileSizeLimit full(1); kept->WriteUnitsToFile(); };
+  keep();
+  EXPECT_FALSE(TAppli::CreateFromFile(r)->Units.GetUnit(0)->Included);
+  DropKeptInMemory();  // the run ends
+  EXPECT_TRUE(TAppli::CreateFromFile(r)->Units.GetUnit(0)->Included);
+  keep();
+  TAppliList applis;
+  applis.ReadFromFile();
+  applis.RemoveAppli(1);
+  applis.Add(TAppli::CreateNew(r));
+  EXPECT_TRUE(std::filesystem::exists(ExeDir + "R.bul"));
+  applis.RemoveAppli(1);
   IniFile->KeepChangesInMemory();
   auto stored = TAppli::CreateFromFile(p);
   ASSERT_EQ(stored->Units.Count(), 1);

@@ -26,6 +26,7 @@
 #include "ModalAnswer.h"
 #include "PageControl.h"
 #include "QtText.h"
+#include "RichEdit.h"
 #include "ScanProgress.h"
 #include "SpeedButton.h"
 #include "Timer.h"
@@ -334,8 +335,10 @@ TEST_F(FrenchTextsTest, TheSourceFilePageTheOptionsAndTheScannerWindow) {
 
   // The source-file page refuses while the scanner is shown; closing asks.
   fm.btRefreshList->click();
+  const std::string code = editor.mCode->Text();  // a routine's, which the switch leaves
   fm.miEnglish->trigger();
   fm.miFrench->trigger();
+  EXPECT_EQ(editor.mCode->Text(), code);
   dialogs.Answer(mrNo);
   EXPECT_FALSE(editor.close());
   EXPECT_THAT(DialogTexts().back(), ::testing::EndsWith("Quitter quand m\xeame ?"));

@@ -100,6 +100,7 @@ TEST_F(MainApplisTest, RemovingTheCurrentApplicationLeavesNoneAndTheSecondPageCl
   fm.lbApps->SetSelected(0, true);
   fm.btRemove->click();  // the confirmation's answer: Yes
   EXPECT_EQ(CurrentAppli, nullptr);
+  EXPECT_EQ(fm.PageControl1->tabText(1).toStdString(), "No Application Selected");
   dialogs.Clear();
   ChoosePage(fm.tsUnits);  // an empty list: refused silently
   EXPECT_EQ(fm.PageControl1->ActivePage(), fm.tsApplis);

@@ -17,6 +17,7 @@
 #include "Application.h"
 #include "Form.h"
 #include "ModalAnswer.h"
+#include "TitleBar.h"
 
 namespace {
 
@@ -235,6 +236,22 @@ TEST(QtDialogHost, ThePlainMessageBoxFollowsItsFlags) {
   ModalAnswer stop(Inspect(seen = {}, ModalAnswer::Click("OK")));
   EXPECT_EQ(MessageBox("Bad.", "Dromlet", MB_OK | MB_ICONSTOP), mrOk);
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
+}
+
+// A short message or prompt under a longer title: the title shows whole.
+TEST(QtDialogHost, ABoxIsAsWideAsItsTitleNeeds) {
+  const auto wide = [](const QString& button) {
+    return [button](QWidget* box) {
+      EXPECT_GE(box->width(), TitleBarWidth(*box)) << box->windowTitle().toStdString();
+      ModalAnswer::Click(button)(box);
+    };
+  };
+  ModalAnswer result(wide("btOK"));
+  MessageBox("Result = 10", "Lumbrick Example - June 2006", MB_OK);
+  ModalAnswer label(wide("btCancel"));
+  std::string value = "None";
+  InputQuery("Libell\xE9 du poste", "Entrez un nouveau libell\xE9", value);
+  EXPECT_TRUE(result.Done() && label.Done());
 }
 
 TEST(QtDialogHost, AnInputQueryIsTypedAndConfirmed) {

@@ -39,9 +39,10 @@ class TestOpener {
     static_cast<void>(WaitUntil([this] { return fs::exists(script_ + ".pid"); }, 10000));
     return static_cast<pid_t>(std::stol("0" + dir_.Read("opener.sh.pid")));
   }
+  // Through a name of its own: the opener may be writing its id meanwhile.
   void End(int status) const {
-    dir_.Write("opener.sh.tmp", std::to_string(status));
-    fs::rename(script_ + ".tmp", script_ + ".end");
+    dir_.Write("opener.sh.status", std::to_string(status));
+    fs::rename(script_ + ".status", script_ + ".end");
   }
   // An ended child that nobody reaped stays in the process table.
   bool Reaped() const { return !fs::exists("/proc/" + std::to_string(Pid())); }
