@@ -52,8 +52,8 @@ void TForm::setVisible(bool visible) {
   QWidget::setVisible(visible);
   if (!visible) return;
   raise();
-  if (const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : opener_.data())
-    TellOwner(*this, *owner);
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : opener_.data();
+  if (owner != nullptr && owner != this) TellOwner(*this, *owner);
   TellOwnedWindows(*this);
 }
 

@@ -262,7 +262,7 @@ TEST_F(MainMenusTest, OnADesktopTheWindowsStackAndMinimizeAsOneApplication) {
   TfmMain& fm = Open();
   fmLog->show();
   fmLog->move(fm.geometry().center() - fmLog->rect().center());
-  RunShell("xdotool windowactivate --sync " + Id(&fm), out);
+  RunShell("timeout 20 xdotool windowactivate --sync " + Id(&fm), out);  // once the window manager says so
   fm.miHelpAbout->trigger();
   fm.miDebug->trigger();  // "View more informations ?", then the report
   EXPECT_EQ(above, 5);
