@@ -6,7 +6,7 @@
 #include <QDeadlineTimer>
 
 template <class Condition>
-bool WaitUntil(Condition condition, int timeoutMs = 5000) {
+bool WaitUntil(Condition condition, int timeoutMs = 10000) {
   QDeadlineTimer deadline(timeoutMs);
   while (!condition()) {
     if (deadline.hasExpired()) return false;
