@@ -52,7 +52,14 @@ void TForm::setVisible(bool visible) {
   QWidget::setVisible(visible);
   if (!visible) return;
   raise();
-  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : opener_.data();
+  // Its parent's window, or the nearest one above it that is shown (the
+  // scanner options open before the scanner window shows).
+  const QWidget* owner = opener_.data();
+  for (const QWidget* p = parentWidget(); p != nullptr; p = p->window()->parentWidget())
+    if (p->window()->isVisible()) {
+      owner = p->window();
+      break;
+    }
   if (owner != nullptr && owner != this) TellOwner(*this, *owner);
   TellOwnedWindows(*this);
 }
