@@ -78,6 +78,16 @@ TEST(QtDialogHost, ABoxBelongsToTheActiveWindowAndStaysOnTop) {
   EXPECT_TRUE(answer.Done());
   EXPECT_EQ(owner, &form);
   EXPECT_TRUE(onTop);
+  // The active window gone, none is active: the shown form active last.
+  auto* gone = new TForm;
+  gone->show();
+  gone->activateWindow();
+  QTRY_VERIFY(QApplication::activeWindow() == gone);
+  delete gone;
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  answer.Then([&](QWidget* modal) { owner = modal->parentWidget(), modal->close(); });
+  ShowMessage("Seen again");
+  EXPECT_EQ(owner, &form);
 }
 
 // A modal dialog that is shown owns the boxes it opens, even while another
