@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
-#include <string_view>
 
 #include "ConditionalDirectives.h"
 #include "Lumbrick.h"
@@ -75,32 +74,5 @@ int DirectiveDepth(const TSourceScanner& S, int From, int To) try {
   return depth;
 } catch (...) {
   VIX->Push("Function DirectiveDepth");
-  throw;
-}
-
-bool InAnotherBranch(const TSourceScanner& S, int From, int To) try {
-  // Most places follow one another with no directive between: a "$" is
-  // looked for before anything is read.
-  if (From < 1 || To <= From) return false;
-  if (std::string_view(S.Text).substr(From - 1, To - From).find('$') == std::string_view::npos) return false;
-  int depth = 0;          // blocks opened since From, less those closed
-  int outer = 0;          // the depth of the innermost block open at From still open
-  bool switched = false;  // that block went on to another branch
-  for (TEvent e = NextEvent(S, From); e.Type != TEvent::End && e.Pos < To; e = NextEvent(S, e.Last + 1)) {
-    if (e.Type != TEvent::Directive || e.Kind == TDirective::Other) continue;
-    if (e.Kind == TDirective::Open) {
-      ++depth;
-    } else if (e.Kind == TDirective::Close) {
-      if (depth-- == outer) {  // To lies after that block: the next one out counts
-        --outer;
-        switched = false;
-      }
-    } else if (depth == outer) {
-      switched = true;
-    }
-  }
-  return switched;
-} catch (...) {
-  VIX->Push("Function InAnotherBranch");
   throw;
 }

@@ -26,8 +26,3 @@ TEvent NextEvent(const TSourceScanner& S, int From);
 // branch or the end of a block that was open at From comes first, To then
 // standing under other conditions than From.
 int DirectiveDepth(const TSourceScanner& S, int From, int To);
-
-// To stands in another branch of a block that is open at From, one that a
-// configuration reading From never reads: an {$ELSE} or {$ELSEIF} of that
-// block comes between them, and not its end.
-bool InAnotherBranch(const TSourceScanner& S, int From, int To);

@@ -2,6 +2,7 @@
 // nesting levels and links, the structure checks with the error record, and
 // the debug listing.
 #include <algorithm>
+#include <string_view>
 
 #include "ConditionalDirectives.h"
 #include "KeywordKinds.h"
@@ -77,10 +78,10 @@ void TSourceScanner::FillKeyWordsList() try {
 
       // Levels: a routine, its begin and its closing end share one level; the
       // keywords of its body lie one deeper, an except or finally at the
-      // level of its try. A body in another branch of the directives than the
-      // routine's body just closed is another body of that routine, for other
-      // configurations: it takes the routine's level, so that what follows
-      // keeps its own.
+      // level of its try. A body right after a routine's end, read by other
+      // configurations than the body just closed, is another body of that
+      // routine: it takes the routine's level, so that what follows keeps
+      // its own.
       const std::size_t n = Keywords.size();
       int level = 0;
       int routineLevel = -1;
@@ -88,8 +89,7 @@ void TSourceScanner::FillKeyWordsList() try {
       for (std::size_t i = 0; i < n; ++i) {
         ShowPassProgress("Keyword ", i, n, " (1)");
         TKeywordInfo& k = *Keywords[i];
-        if (closing + 1 == i && (k.Keyword == kwBegin || k.Keyword == kwAsm) &&
-            InAnotherBranch(*this, Keywords[closing]->Position, k.Position))
+        if (closing + 1 == i && (k.Keyword == kwBegin || k.Keyword == kwAsm) && IsAnotherBody(closing, i))
           routineLevel = ++level;
         closing = n;
         k.Level = level;
@@ -176,6 +176,28 @@ std::size_t TSourceScanner::RoutineScopeEnd(std::size_t i) const try {
   return Keywords.size();
 } catch (...) {
   VIX->Push("Function TSourceScanner.RoutineScopeEnd");
+  throw;
+}
+
+// A body right after a routine's end (its heading lying before) is another
+// body of that routine when a configuration reading it reads neither the end
+// nor anything that ends the heading's conditions: an {$ELSE} or an {$ENDIF}
+// of a block open at the end comes between them, and none of a block open at
+// the heading. A body read whenever the end is read would be a second one in
+// the same configuration, which no compiler takes: it is something else (an
+// initialization part of the old kind, a class operator, whose heading the
+// scan does not list).
+bool TSourceScanner::IsAnotherBody(std::size_t End, std::size_t Body) const try {
+  const int end = Keywords[End]->Position;
+  const int body = Keywords[Body]->Position;
+  if (std::string_view(Text).substr(end - 1, body - end).find('$') == std::string_view::npos) return false;
+  if (DirectiveDepth(*this, end, body) >= 0) return false;
+  for (std::size_t h = End; h-- > 0;)
+    if (IsRoutineKind(Keywords[h]->Keyword) && Keywords[h]->Level == Keywords[End]->Level)
+      return DirectiveDepth(*this, Keywords[h]->Position, body) >= 0;
+  return true;
+} catch (...) {
+  VIX->Push("Function TSourceScanner.IsAnotherBody");
   throw;
 }
 

@@ -284,8 +284,11 @@ class TSourceScanner {
   // The routine at i has no begin of its own there, though a routine follows
   // it: its body begins elsewhere (an include file). It is left alone.
   bool HasNoBodyOfItsOwn(std::size_t i) const;
-  // The routine at i has another body after its end, in another branch of
-  // the directives, that is not written in asm: no block would protect it.
+  // The begin or asm at Body, right after the end at End that closed a
+  // routine, is another body of that routine, for other configurations.
+  bool IsAnotherBody(std::size_t End, std::size_t Body) const;
+  // The routine at i has another body after its end, for other
+  // configurations, that is not written in asm: no block would protect it.
   bool HasOtherPascalBody(std::size_t i) const;
   // The "class" keyword at Position declares a class type, rather than
   // making a member of one a class member.
