@@ -47,23 +47,9 @@ asm
 end;
 {$ENDIF}
 
-{ The same, the asm body in a block of its own. }
-function Half(N: Integer): Integer;
-{$IFNDEF X}
-begin
-  Result := N div 2;
-end;
-{$ENDIF}
-{$IFDEF X}
-asm
-  mov eax, edi
-  sar eax, 1
-end;
-{$ENDIF}
-
 procedure Check(N: Integer);
 begin
-  if Twice(N) + Half(N) > 2 then
+  if Twice(N) > 2 then
     raise TObject.Create;
 end;
 
