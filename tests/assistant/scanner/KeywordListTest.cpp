@@ -16,10 +16,9 @@ class KeywordListTest : public ScannerTest {
  protected:
   // Loads a unit made of a standard head, the given implementation lines
   // and the final end, and scans it.
-  TSourceScanner& Scan(std::initializer_list<std::string_view> Implementation) { return ScanText(Crlf(Implementation)); }
-  TSourceScanner& ScanText(const std::string& Implementation) {
+  TSourceScanner& Scan(std::initializer_list<std::string_view> Implementation) {
     std::string text = Crlf({"unit Unit1;", "", "interface", "", "uses SysUtils;", "", "implementation", ""});
-    text += Implementation;
+    text += Crlf(Implementation);
     text += "end.\r\n";
     TSourceScanner& s = Load(text);
     s.FillKeyWordsList();
@@ -349,26 +348,20 @@ TEST_F(KeywordListTest, HeadingsInTwoBranchesLeaveOneWithoutBegin) {
 // block, whichever body comes first, whether the branch is an {$ELSE} or a
 // block of its own.
 TEST_F(KeywordListTest, AWholeBodyInPascalInAnotherBranchRefusesTheUnit) {
-  for (const std::string_view other : {"{$ELSE}", "{$ENDIF} {$IFNDEF X}"}) {
-    for (const std::string_view first : {"begin", "asm"}) {
-      TSourceScanner& s = Scan({"function F: Integer;", "{$IFDEF X}", first, "end;", other, "begin", "end;",
-                                "{$ENDIF}", "procedure G;", "begin", "end;"});
-      EXPECT_EQ(s.GetErrorMessage(),
+  for (const std::string_view other : {"{$ELSE}", "{$ENDIF} {$IFNDEF X}"})
+    for (const std::string_view first : {"begin", "asm"})
+      EXPECT_EQ(Scan({"function F: Integer;", "{$IFDEF X}", first, "end;", other, "begin", "end;", "{$ENDIF}",
+                      "procedure G;", "begin", "end;"})
+                    .GetErrorMessage(),
                 "Error 102: Error in Routine at line 9\r\n>>> function F: Integer; <<<\r\nNo End Found.")
           << other << " " << first;
-    }
-  }
   // Not another body of the routine before: a class operator or an
   // initialization part of the old kind in a block of its own, an
   // initialization part in another branch than the routine's heading.
-  for (const std::string& text :
-       {Crlf({"procedure G;", "begin", "end;", "{$IFDEF X}", "class operator T.Add(const A, B: T): T; begin end;",
-              "{$ENDIF}"}),
-        Crlf({"procedure G;", "begin", "end;", "{$IFDEF X}", "begin G;", "{$ENDIF}"}),
-        Crlf({"{$IFDEF X}", "procedure G;", "begin", "end;", "{$ELSE}", "begin", "{$ENDIF}"})}) {
-    TSourceScanner& s = ScanText(text);
-    EXPECT_EQ(s.ErrorCode, 0) << text << s.GetErrorMessage();
-  }
+  for (const std::string_view text : {"procedure G; begin end; {$IFDEF X} class operator T.Add(A: T): T; begin end; {$ENDIF}",
+                                      "procedure G; begin end; {$IFDEF X} begin G; {$ENDIF}",
+                                      "{$IFDEF X} procedure G; begin end; {$ELSE} begin {$ENDIF}"})
+    EXPECT_EQ(Scan({text}).ErrorCode, 0) << text;
 }
 
 TEST_F(KeywordListTest, BeginsInTwoBranchesLeaveTheRoutineWithoutEnd) {
