@@ -204,12 +204,11 @@ TEST_F(AppliTest, AStoredNameThatIsNoUnitListOfItsOwnIsRefusedOnceAndLeavesThatF
   EXPECT_FALSE(std::filesystem::exists(ExeDir + "P1.bul"));
 }
 
-// A list that cannot be written is kept for the run, the next run reads its
-// file, and an application removed and added again writes a new one.
-// While the settings keep their changes in memory, the lists of the
-// applications their stored sections name are written as ever; a list no
-// stored section names is kept in memory for the run, and the list of an
-// application whose removal is not stored stays.
+// A list that cannot be written is kept for the run alone (R). While the
+// settings keep their changes in memory, the lists of the applications their
+// stored sections name are written as ever; a list no stored section names is
+// kept in memory for the run, and the list of an application whose removal is
+// not stored stays.
 TEST_F(AppliTest, WhileTheSettingsAreKeptInMemoryOnlyTheListsOfStoredSectionsAreWritten) {
   const std::string u1 = Write("p/Unit1.pas", UnitSource("Unit1", {}, {}));
   const std::string line = u1 + ";True;1/1/2000 12:00:01 AM;Ok\r\n";

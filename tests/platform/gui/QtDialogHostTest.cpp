@@ -250,11 +250,8 @@ TEST(QtDialogHost, ThePlainMessageBoxFollowsItsFlags) {
 
 // A short message or prompt under a longer title: the title shows whole.
 TEST(QtDialogHost, ABoxIsAsWideAsItsTitleNeeds) {
-  const auto wide = [](const QString& button) {
-    return [button](QWidget* box) {
-      EXPECT_GE(box->width(), TitleBarWidth(*box)) << box->windowTitle().toStdString();
-      ModalAnswer::Click(button)(box);
-    };
+  const auto wide = [](const char* button) {
+    return [=](QWidget* box) { EXPECT_GE(box->width(), TitleBarWidth(*box)); ModalAnswer::Click(button)(box); };
   };
   ModalAnswer result(wide("btOK"));
   MessageBox("Result = 10", "Lumbrick Example - June 2006", MB_OK);
