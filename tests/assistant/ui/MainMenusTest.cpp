@@ -38,11 +38,7 @@ using MainMenusTest = MainTest;
 // What the window manager says of a window (xprop): its id, its state, and
 // whether it stacks Upper above every one of Lower, once it does.
 std::string Id(const QWidget* w) { return std::to_string(w->windowHandle()->winId()); }
-std::string NetState(const QWidget* w) {
-  std::string state;
-  RunShell("xprop -id " + Id(w) + " _NET_WM_STATE", state);
-  return state;
-}
+std::string NetState(const QWidget* w) { std::string s; return RunShell("xprop -id " + Id(w) + " _NET_WM_STATE", s), s; }
 bool Hidden(const QWidget* w) { return NetState(w).find("_HIDDEN") != std::string::npos; }
 bool OnTop(const QWidget* w) { return NetState(w).find("_ABOVE") != std::string::npos; }
 bool StaysAbove(const QWidget* Upper, std::initializer_list<const QWidget*> Lower) {
@@ -275,13 +271,12 @@ TEST_F(MainMenusTest, OnADesktopTheWindowsStackAndMinimizeAsOneApplication) {
   // The log's state as it changes, from two boxes in a row: given way once, on top again once.
   const std::string spy = dir.File("spy.txt");
   RunShell("xprop -spy -id " + Id(fmLog) + " _NET_WM_STATE > " + spy + " 2>&1 & echo $!", out);
-  const std::string pid = out.substr(0, out.size() - 1);
   EXPECT_TRUE(WaitUntil([&] { return std::filesystem::file_size(spy) > 0; }));
   ModalAnswer twice(ModalAnswer::Click("btOK"));
   twice.Then(ModalAnswer::Click("btOK"));
   ShowMessage("One"), ShowMessage("Two");
   EXPECT_TRUE(WaitUntil([&] { return OnTop(fmLog); }));
-  RunShell("kill " + pid + "; awk '{ a = /_ABOVE/ } NR > 1 && a != b { n++ } { b = a } END { print n }' " + spy, out);
+  RunShell("kill " + out.substr(0, out.size() - 1) + "; awk '{ a = /_ABOVE/ } NR > 1 && a != b { n++ } { b = a } END { print n }' " + spy, out);
   EXPECT_EQ(out, "2\n");
   Close();
   SetDialogHost(&dialogs);
