@@ -32,6 +32,7 @@ class TOnTopWindows final : public QObject {
   // Makes an always-on-top window ordinary for the time the modal windows
   // are shown; the window as the program built it keeps its own flags.
   void GiveWay(QWidget* window);
+  // On top again, the windows that gave way.
   void TakeBack();
   void RaiseModal();
 
